@@ -1,0 +1,41 @@
+# ms_test(NAME SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
+function(ms_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "MS_SOURCE_DIR=${CMAKE_SOURCE_DIR};MS_BUILD_DIR=${CMAKE_BINARY_DIR}"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# ms_program(NAME SOURCES... [LIBS ...] [TESTS ...])
+# One application program: a library NAME_app with its core and window (no Qt), the
+# executable NAME in Monsoonscope/modules (main.cpp + the Qt binding), and its tests.
+# The window library must define:  std::unique_ptr<frame::Form> make_window_NAME();
+# (declared through frame/shell/registry.h), which the driver and the smoke test use.
+function(ms_program name)
+  cmake_parse_arguments(P "LAUNCHER" "" "SOURCES;LIBS;TESTS" ${ARGN})
+  add_library(${name}_app STATIC ${P_SOURCES})
+  target_link_libraries(${name}_app PUBLIC ms_shell ms_shared ${P_LIBS})
+  if(MS_WITH_QT AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_app ms_qt)
+    if(P_LAUNCHER)
+      set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MS_SUITE_DIR})
+    else()
+      set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MS_SUITE_DIR}/modules)
+    endif()
+  endif()
+  if(P_TESTS)
+    ms_test(${name}_test SOURCES ${P_TESTS} LIBS ${name}_app ms_recording ms_drive)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY MS_PROGRAMS ${name})
+endfunction()
+
+# ms_folder_tests(NAME LIBS...): every test/*.cpp of the current folder as one test program.
+function(ms_folder_tests name)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*.cpp)
+  if(tests)
+    ms_test(${name} SOURCES ${tests} LIBS ${ARGN})
+  endif()
+endfunction()

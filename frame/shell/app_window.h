@@ -1,0 +1,93 @@
+#pragma once
+// The application shell every program's window stands on: suite root and window set-up at
+// load, browse, the check patterns, the batch list, the job loop with its fault handling and
+// job-end message, view launch and placeholder prompts.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "frame/panels/window.h"
+
+namespace frame {
+
+inline constexpr std::string_view kFileFilter =
+    "CSV Files [*.csv]|*.csv|Text Files [*.txt]|*.txt|All Files [*.*]|*.*";
+
+// Suite root from the program's folder: cut after the last "Monsoonscope" (letter case
+// counting) plus one character; without the name, the parent of a "modules" folder, else
+// the folder itself. Always ends in "/".
+std::string suiteRootOf(const std::string& programFolder);
+
+class AppWindow;
+
+// One run's choice checks, in the program's pattern (first failure shown, last failure
+// shown, or a single check).
+class Checks {
+public:
+    explicit Checks(AppWindow& w);
+    // A check; `good` is not evaluated when an earlier one failed under the first-failure
+    // or single pattern.
+    Checks& require(const std::function<bool()>& good, const std::string& message);
+    Checks& require(bool good, const std::string& message);
+    bool ok() const { return ok_; }
+    // True when every check passed; under the last-failure pattern shows the last
+    // recorded message once.
+    bool passed();
+private:
+    AppWindow& w_;
+    bool ok_ = true;
+    std::string last_;
+};
+
+class AppWindow : public Window {
+public:
+    explicit AppWindow(std::string programName);
+
+    const std::string& suiteRoot() const { return root_; }
+    std::string outputFolder() const { return root_ + "output/"; }
+    std::string supportFolder() const { return root_ + "support/"; }
+
+    // Fills the path box (text box text or label caption) from the file-open dialog;
+    // a cancelled dialog changes nothing.
+    void browse(std::string_view pathBox, std::string_view filter = kFileFilter);
+
+    Checks beginChecks() { return Checks(*this); }
+
+    // The run's inputs: the trimmed path alone, or with `batch` every regular file of its
+    // folder ending in its last three characters, sorted by name without regard to case.
+    std::vector<std::string> batchList(const std::string& path, bool batch) const;
+
+    // Runs the job on each input of the list in order. A FileFault (or other failure) ends
+    // the run with a message naming it and no job-end message; otherwise the job-end
+    // message is shown. True when every input ran. `job` may also end the run with a
+    // message of its own by throwing RunStopped.
+    bool runJob(const std::vector<std::string>& inputs,
+                const std::function<void(const std::string& input)>& job);
+    void jobEnd();                                          // the program's job-end message
+
+    // Starts the program's viewer (text viewer or winopen) on the report; a viewer that
+    // cannot start gives a message.
+    void viewReport(const std::string& reportPath);
+
+    // Placeholder prompts: grey prompt at load; on DropDown/Click/GotFocus the window-text
+    // colour is restored and (when `clear`) the text emptied.
+    void placeholder(std::string_view box, std::string prompt, Colour grey = kGrey,
+                     Colour restore = kWindowText, bool clear = true);
+    bool showsPlaceholder(std::string_view box) const;     // grey and still the prompt
+
+protected:
+    // The program's own load steps, after the suite root and the window set-up.
+    virtual void loaded() {}
+
+private:
+    void load();
+    std::string root_;
+    std::vector<std::pair<std::string, std::string>> prompts_;
+};
+
+// Thrown by a job to end the run with its own message (already chosen by the program).
+struct RunStopped {
+    std::string message;
+};
+
+}  // namespace frame

@@ -1,0 +1,22 @@
+#pragma once
+// The one error type for faults in files and folders: which file, which line (0 when
+// the fault has no line) and what was wrong, in words a user can act on.
+#include <stdexcept>
+#include <string>
+
+namespace frame {
+
+class FileFault : public std::runtime_error {
+public:
+    FileFault(std::string file, long line, std::string what);
+    const std::string& file() const { return file_; }
+    long line() const { return line_; }
+    const std::string& problem() const { return problem_; }
+    // "<file> line <n>: <what>", or "<file>: <what>" without a line.
+private:
+    std::string file_;
+    long line_;
+    std::string problem_;
+};
+
+}  // namespace frame

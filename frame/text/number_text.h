@@ -1,0 +1,45 @@
+#pragma once
+// Numbers to text and back, locale-independent. The one place where the suite turns
+// numbers into characters. Rounding is half away from zero on the value's decimal form
+// at its precision (15 significant digits for double, 7 for float); a result that
+// rounds to zero carries no minus sign.
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+// Digits of a number: rounded to 15 (double) or 7 (float) significant digits, trailing
+// zeros and a bare point dropped, no zero before the point below 1: .5, -.25, 12.
+std::string digits(double v);
+std::string digits(float v);
+
+// Number text: sign blank (or "-") then digits, no trailing blank: " 7", "-7", " .5".
+std::string numberText(double v);
+std::string numberText(float v);
+
+// Format pattern: digit places "0"/"#", at most one point, literal blanks.
+// formatPattern(12.34, "#######0.0") == "12.3"; formatPattern(0.5, "####.00") == ".50";
+// formatPattern(0, "####") == ""; formatPattern(3.14, " ###0.0") == " 3.1".
+std::string formatPattern(double v, std::string_view pattern);
+std::string formatPattern(float v, std::string_view pattern);
+
+// Value of a text: leading blanks skipped, then sign, digits, point, digits, exponent
+// as far as they go; 0 when the text does not start with a number.
+double valueOf(std::string_view text);
+
+// Parses the whole text (blanks around it allowed) as a decimal number; false when
+// it is not one. Used where a field must be a number.
+bool parseNumber(std::string_view text, double& out);
+
+// Blanks (spaces only) removed at both ends.
+std::string trim(std::string_view text);
+
+// A right-aligned field of width w: the text padded with blanks on the left, or
+// only its last w characters when it is longer.
+std::string rightField(std::string_view text, std::size_t w);
+
+// Upper case of ASCII letters; case-insensitive comparison of ASCII texts.
+std::string upper(std::string_view text);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace frame

@@ -1,0 +1,26 @@
+#pragma once
+// Item printing: one print statement builds one line of a report. Number items get a
+// sign blank in front and one blank after; texts are written as they are.
+// TextOut collects a file's lines and ends every line with CR LF.
+#include <string>
+#include <string_view>
+#include "frame/text/field_reader.h"
+
+namespace frame {
+
+class TextOut {
+public:
+    TextOut& num(double v);           // " 12.5 ", "-2.5 "
+    TextOut& num(float v);
+    TextOut& text(std::string_view s);
+    TextOut& untyped(const Untyped& u);
+    TextOut& endLine();               // ends the statement: CR LF
+    TextOut& line(std::string_view s);  // text + CR LF
+    const std::string& str() const { return buf_; }
+    std::string take() { return std::move(buf_); }
+    void reserve(std::size_t n) { buf_.reserve(n); }
+private:
+    std::string buf_;
+};
+
+}  // namespace frame

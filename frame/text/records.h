@@ -1,0 +1,34 @@
+#pragma once
+// Line-based record reading for the suite's data files: one record per line, the field
+// count checked against the line, trailing empty lines passed over, a mismatch reported
+// with the file and the line number.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frame {
+
+class RecordReader {
+public:
+    RecordReader(std::string content, std::string name);
+    static RecordReader open(const std::string& path);   // FileFault if missing
+
+    bool atEnd();                         // true when only empty lines remain
+    std::string line();                   // next whole line (CR stripped); FileFault past the end
+    // Next line split at commas into fields trimmed of blanks; FileFault naming the line
+    // when the count is not `count` (count < 0: any count). Views stay valid until the
+    // next call.
+    const std::vector<std::string_view>& record(int count = -1);
+    long lineNumber() const { return line_; }     // line of the last line/record read
+    const std::string& name() const { return name_; }
+    [[noreturn]] void fail(const std::string& what) const;  // FileFault at the last line read
+
+private:
+    std::string text_;
+    std::string name_;
+    std::size_t pos_ = 0;
+    long line_ = 0;
+    std::vector<std::string_view> fields_;
+};
+
+}  // namespace frame
