@@ -1,1 +1,107 @@
-// Lands with its issue.
+#include "shared/daily_file.h"
+
+#include <charconv>
+
+#include "frame/text/dates.h"
+#include "frame/text/number_text.h"
+
+namespace shared {
+
+std::string stationWithoutCommas(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (char c : line)
+        if (c != ',') out += c;
+    return out;
+}
+
+std::string stationBeforeFirstComma(std::string_view line) {
+    return std::string(line.substr(0, line.find(',')));
+}
+
+std::string stationUpToFirstComma(std::string_view line) {
+    auto comma = line.find(',');
+    return std::string(comma == std::string_view::npos ? line : line.substr(0, comma + 1));
+}
+
+static std::optional<int> wholeNumber(std::string_view s) {
+    s = std::string_view(s).substr(0);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (s.empty()) return std::nullopt;
+    int v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<DateParts> splitDateText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    auto first = text.find('/');
+    if (first == std::string_view::npos || text.size() < 5) return std::nullopt;
+    std::size_t yearAt = text.size() - 4;
+    if (yearAt <= first + 1 || text[yearAt - 1] != '/') return std::nullopt;
+    auto m = wholeNumber(text.substr(0, first));
+    auto d = wholeNumber(text.substr(first + 1, yearAt - 1 - (first + 1)));
+    auto y = wholeNumber(text.substr(yearAt));
+    if (!m || !d || !y) return std::nullopt;
+    return DateParts{*m, *d, *y};
+}
+
+std::vector<std::string> splitHeader(std::string_view headerLine) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        auto comma = headerLine.find(',', start);
+        out.push_back(frame::trim(headerLine.substr(start, comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+DailyReader::DailyReader(const std::string& path) : reader_(frame::RecordReader::open(path)) {
+    readHead();
+}
+
+DailyReader::DailyReader(std::string content, std::string name)
+    : reader_(std::move(content), std::move(name)) {
+    readHead();
+}
+
+void DailyReader::readHead() {
+    station_ = reader_.line();
+    header_ = reader_.line();
+    headings_ = splitHeader(header_);
+}
+
+bool DailyReader::next() {
+    if (reader_.atEnd()) return false;
+    fields_ = &reader_.record(static_cast<int>(headings_.size()));
+    return true;
+}
+
+std::optional<double> DailyReader::valueIfNumber(int c) const {
+    double v = 0;
+    if (!frame::parseNumber(field(c), v)) return std::nullopt;
+    return v;
+}
+
+double DailyReader::value(int c) const {
+    auto v = valueIfNumber(c);
+    if (!v)
+        fail("the value \"" + std::string(field(c)) + "\" of column " + headings_[c] +
+             " is not a number");
+    return *v;
+}
+
+DateParts DailyReader::date() const {
+    auto d = splitDateText(dateText());
+    if (!d || !frame::isCalendarDay(d->month, d->day, d->year))
+        fail("the date \"" + std::string(dateText()) +
+             "\" is not a calendar date written month/day/four-digit year");
+    return *d;
+}
+
+}  // namespace shared
