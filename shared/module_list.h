@@ -64,6 +64,7 @@ public:
 
 private:
     std::string name_;
+    std::string content_;
     std::vector<std::string> lines_;
 };
 
