@@ -1,0 +1,139 @@
+#include "SW/measureswap/units.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/text/fault.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "DATE,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)";
+
+// The record line expected when only canonical column `col` (2..9) is filled with `text`:
+// every other column carries the missing-value marker in its own pattern.
+std::string recordWith(int col, const std::string& text) {
+    std::string line = "1/1/2000";
+    for (int c = 2; c <= 9; ++c)
+        line += "," + (c == col ? text : (c == 4 || c == 5) ? std::string("-99") : "-99.0");
+    return line;
+}
+
+std::string convertOne(const std::string& heading, const std::string& field) {
+    const std::string in = "S\r\nDate," + heading + "\r\n1/1/2000," + field + "\r\n";
+    const std::string out = measureswap::convert(in, "t.csv");
+    const std::string head = "S\r\n" + std::string(kHeader) + "\r\n";
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    std::string rec = out.substr(head.size());
+    EXPECT_EQ(rec.substr(rec.size() - 2), "\r\n");
+    return rec.substr(0, rec.size() - 2);
+}
+
+TEST(Conversion, OneColumnPerCase) {
+    struct Case { const char* heading; const char* field; int col; const char* text; };
+    const Case cases[] = {
+        // Temperatures: Fahrenheit headings in any case and spacing, Kelvin.
+        {"Max T (F)", "100", 2, "37.8"},
+        {"min t(f)", "32", 3, "0.0"},
+        {"MAXT(F)", "0", 2, "-17.8"},
+        {"MAXT(K)", "300", 2, "26.9"},
+        {"MINT(K)", "273.15", 3, "0.0"},
+        // Only an exact heading converts.
+        {"MAXT(DEGF)", "100", 2, "100.0"},
+        // Wind.
+        {"WS(MPH)", "10", 6, "16.1"},
+        {"WS(KTS)", "10", 6, "18.5"},
+        {"WS(MPS)", "5", 6, "18.0"},
+        {"WS(FPS)", "10", 6, "11.0"},
+        // Rain and evaporation in inches, centimetres, feet.
+        {"RF(IN)", "1", 7, "25.4"},
+        {"EVP(IN)", "2", 9, "50.8"},
+        {"RF(CM)", "1.23", 7, "12.3"},
+        {"EVP(FT)", "0.1", 9, "30.5"},
+        {"RF(FT)", "0.01", 7, "3.0"},
+        // A converted half goes upward, also below zero: -1.25 becomes -1.2.
+        {"RF(CM)", "0.125", 7, "1.3"},
+        {"RF(CM)", "-0.125", 7, "-1.2"},
+        // Empty, marker and non-numeric fields are the marker, never converted.
+        {"MAXT(F)", "", 2, "-99.0"},
+        {"MAXT(F)", "  ", 2, "-99.0"},
+        {"RH1(%)", "", 4, "-99"},
+        {"RF(IN)", "-99", 7, "-99.0"},
+        {"RF(IN)", "-99.00", 7, "-99.0"},
+        {"MAXT(F)", "NA", 2, "-99.0"},
+        {"RH2(%)", "n/a", 5, "-99"},
+        // Unconverted values are only rounded by their pattern.
+        {"RH1(%)", "85.6", 4, "86"},
+        {"RF(MM)", "12", 7, "12.0"},
+        {"SS(HR)", "7.25", 8, "7.3"},
+        {"RF(MM)", "12.5 mm", 7, "12.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(convertOne(c.heading, c.field), recordWith(c.col, c.text))
+            << c.heading << " / " << c.field;
+}
+
+TEST(Conversion, WholeFile) {
+    // A later RF heading wins, unfilled columns hold the marker, the date is kept as read,
+    // and the station line loses what follows its first comma.
+    const std::string in =
+        "Station 12, 1990-2000\n"
+        "Date,RF (mm),Max T (F),rh1 (%),rf(in)\n"
+        "1/1/2000,5,100,85.6,1\n"
+        " 01/02/2000 ,,32,,-99\n";
+    const std::string expected =
+        "Station 12\r\n"
+        "DATE,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)\r\n"
+        "1/1/2000,37.8,-99.0,86,-99,-99.0,25.4,-99.0,-99.0\r\n"
+        "01/02/2000,0.0,-99.0,-99,-99,-99.0,-99.0,-99.0,-99.0\r\n";
+    EXPECT_EQ(measureswap::convert(in, "a.csv"), expected);
+}
+
+TEST(Conversion, HeadingMapping) {
+    using measureswap::columnMap;
+    // A heading holding two codes fills both columns; the date heading's code fills
+    // nothing that a record could carry (position 1 is the date).
+    const std::array<int, 8> both = {2, 2, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(columnMap({"DATE", "MAXTMINT"}), both);
+    EXPECT_EQ(measureswap::convert("S\nRF DATE,X\n1/1/2000,4\n", "t.csv"),
+              "S\r\n" + std::string(kHeader) + "\r\n" + recordWith(0, "") + "\r\n");
+    EXPECT_EQ(measureswap::normaliseHeading(" Max T (F) "), "MAXT(F)");
+    const std::vector<std::string> withFinalComma = {"DATE", "RF", ""};
+    EXPECT_EQ(measureswap::splitHeadings("DATE,RF,"), withFinalComma);
+}
+
+TEST(Conversion, StationLine) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"Station 12, 1990-2000", "Station 12"},
+        {"Station 12 1990-2000", "Station 12 1990-2000"},
+        {",Station 12, 1990", ",Station 12, 1990"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(measureswap::stationLine(c.in), c.out) << c.in;
+}
+
+TEST(Conversion, FaultsNameTheLine) {
+    // A record that ends early.
+    try {
+        measureswap::convert("S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1,2\n1/2/2000,1\n", "a.csv");
+        FAIL() << "no fault";
+    } catch (const frame::FileFault& e) {
+        EXPECT_EQ(e.file(), "a.csv");
+        EXPECT_EQ(e.line(), 4);
+    }
+    // More headings than the table holds: refused, never read past it.
+    std::string header = "DATE";
+    for (int i = 0; i < 20; ++i) header += ",RF" + std::to_string(i);
+    try {
+        measureswap::convert("S\n" + header + "\n", "b.csv");
+        FAIL() << "no fault";
+    } catch (const frame::FileFault& e) {
+        EXPECT_EQ(e.line(), 2);
+    }
+    // Trailing empty lines are passed over.
+    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,1\n\n\n", "c.csv"));
+}
+
+}  // namespace
