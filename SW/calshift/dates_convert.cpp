@@ -1,0 +1,163 @@
+#include "SW/calshift/dates_convert.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "frame/platform/files.h"
+#include "frame/text/dates.h"
+#include "frame/text/fault.h"
+#include "frame/text/number_text.h"
+#include "frame/text/print_line.h"
+#include "frame/text/records.h"
+#include "shared/daily_file.h"
+
+namespace calshift {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// One field read from the start of a line as the field reader reads it (blanks around it
+// dropped, a double-quoted field taken whole), and the rest of the line after the comma
+// that ends it. `more` is false when the line ended the field.
+struct Split {
+    std::string field;
+    std::string_view rest;
+    bool more = false;
+};
+
+Split firstField(std::string_view line) {
+    Split s;
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    std::size_t comma;
+    if (i < line.size() && line[i] == '"') {
+        const auto close = line.find('"', i + 1);
+        const auto end = close == std::string_view::npos ? line.size() : close;
+        s.field = std::string(line.substr(i + 1, end - i - 1));
+        comma = line.find(',', end);
+    } else {
+        comma = line.find(',', i);
+        const auto end = comma == std::string_view::npos ? line.size() : comma;
+        s.field = frame::trim(line.substr(i, end - i));
+    }
+    if (comma != std::string_view::npos) {
+        s.more = true;
+        s.rest = line.substr(comma + 1);
+    }
+    return s;
+}
+
+void replaceAll(std::string& text, std::string_view what, std::string_view by) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
+}
+
+// A date part as a whole number; a FileFault at the reader's line when it is none.
+int datePart(const frame::RecordReader& in, const std::string& part, const std::string& date) {
+    double v = 0;
+    if (!frame::parseNumber(part, v) || v != std::floor(v) || v < 0 || v > 99999)
+        in.fail("the date " + date + " has a part \"" + part + "\" that is not a whole number");
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int orderCode(std::string_view formatText) {
+    const std::string t = frame::upper(frame::trim(formatText));
+    int code = 0;
+    if (t.empty()) return code;
+    const char first = t.front(), last = t.back();
+    if (first == 'D' && last == 'Y') code = 1;
+    if (first == 'M' && last == 'Y') code = 2;
+    if (first == 'Y' && last == 'M') code = 3;
+    if (first == 'Y' && last == 'D') code = 4;
+    if (t.find("MMM") != std::string::npos) code = 5;
+    return code;
+}
+
+std::string separateDateParts(std::string_view date, int order) {
+    std::string d(date);
+    const auto sep = d.find_first_not_of("0123456789");
+    if (sep == std::string::npos) return d;
+    const char separator = d[sep];
+    for (char& c : d)
+        if (c == separator) c = ',';
+    d = frame::upper(d);
+    if (order == 5) {
+        for (std::size_t m = 0; m < kMonthNames.size(); ++m) {
+            if (d.find(kMonthNames[m]) != std::string::npos) {
+                replaceAll(d, kMonthNames[m], std::to_string(m + 1));
+                break;
+            }
+        }
+    }
+    return d;
+}
+
+std::string convert(const std::string& content, const std::string& name, int order) {
+    if (order < 1 || order > 5) throw std::invalid_argument("calshift: order code out of range");
+    frame::RecordReader in(content, name);
+    frame::TextOut out;
+    out.line(shared::stationWithoutCommas(in.line()));
+
+    // The date heading becomes "Date"; when it is not a date heading the date is taken to
+    // fill the first three headings.
+    const std::string header = in.line();
+    const Split head = firstField(header);
+    if (frame::upper(frame::trim(head.field)) == "DATE") {
+        out.line("Date," + std::string(head.rest));
+    } else {
+        const auto c1 = head.rest.find(',');
+        const auto c2 = c1 == std::string_view::npos ? c1 : head.rest.find(',', c1 + 1);
+        if (c2 == std::string_view::npos)
+            out.line(head.field);
+        else
+            out.line("Date," + std::string(head.rest.substr(c2 + 1)));
+    }
+
+    const int read = order == 5 ? 1 : order;   // month names are numbers after the split
+    while (!in.atEnd()) {
+        const std::string record = in.line();
+        const Split date = firstField(record);
+        if (!date.more) in.fail("the record holds nothing after its date");
+        const std::string parts = separateDateParts(date.field, order) + "," + std::string(date.rest);
+
+        const Split f1 = firstField(parts);
+        const Split f2 = firstField(f1.rest);
+        const Split f3 = firstField(f2.rest);
+        if (!f2.more || !f3.more)
+            in.fail("the date " + date.field +
+                    " and the fields after it do not hold a day, a month, a year and a value");
+        const std::string* p[3] = {&f1.field, &f2.field, &f3.field};
+        int day = 0, month = 0, year = 0;
+        switch (read) {
+            case 1: day = 0, month = 1, year = 2; break;
+            case 2: month = 0, day = 1, year = 2; break;
+            case 3: year = 0, day = 1, month = 2; break;
+            default: year = 0, month = 1, day = 2; break;
+        }
+        const int d = datePart(in, *p[day], date.field);
+        const int m = datePart(in, *p[month], date.field);
+        const int y = datePart(in, *p[year], date.field);
+        if (m < 1 || m > 12 || d < 1 || d > frame::daysInMonth(m, y))
+            in.fail("the date " + date.field + " is not a calendar date (day " +
+                    std::to_string(d) + ", month " + std::to_string(m) + ", year " +
+                    std::to_string(y) + ")");
+        out.line(std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y) + "," +
+                 std::string(f3.rest));
+    }
+    return out.take();
+}
+
+std::string resultPath(const std::string& input, const std::string& outputFolder) {
+    return outputFolder + frame::fs::fileName(input);
+}
+
+void convertFile(const std::string& input, const std::string& result, int order) {
+    if (frame::fs::sameFile(input, result))
+        throw frame::FileFault(input, 0, "the result would be written over this input");
+    frame::fs::writeReport(result, convert(frame::fs::readText(input), input, order), {input});
+}
+
+}  // namespace calshift

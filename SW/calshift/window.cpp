@@ -1,0 +1,86 @@
+#include "SW/calshift/window.h"
+
+#include "SW/calshift/dates_convert.h"
+#include "SW/calshift/texts.h"
+#include "frame/platform/files.h"
+#include "frame/text/fault.h"
+
+namespace calshift {
+
+using frame::Event;
+using frame::Kind;
+
+Form1::Form1() : AppWindow("calshift") {
+    layout();
+    on("browse", Event::Click, [this] { browse("fname"); });
+    on("Process", Event::Click, [this] { process(); });
+    on("View", Event::Click, [this] { view(); });
+    on("Combo1", Event::DropDown, [this] { (*this)["Combo1"].fore = frame::kWindowText; });
+}
+
+void Form1::layout() {
+    caption = " calshift";
+    width = 15240;
+    height = 10035;
+
+    add(Kind::Label, "Label1", 1080, 1560, 3000, 285, "Daily station file");
+    add(Kind::Label, "fname", 1080, 1920, 12600, 375).border = true;
+    add(Kind::Label, "Label2", 1080, 2760, 3000, 285, "Date format");
+    add(Kind::ComboBox, "Combo1", 1080, 3120, 2895, 315);
+
+    const int top = 4920, h = 495;
+    add(Kind::Button, "browse", 1080, top, 1815, h, "Browse");
+    add(Kind::Button, "Process", 2895, top, 1815, h, "Process");
+    add(Kind::Button, "View", 4710, top, 1815, h, "View");
+    add(Kind::Button, "about", 6525, top, 1815, h, "About");
+    add(Kind::Button, "HELP", 8340, top, 1815, h, "Help");
+    add(Kind::Button, "BLNK", 10155, top, 3525, h).enabled = false;
+
+    addHelpAbout(std::string(kHelpText), std::string(kAboutText));
+    addCreditBlock("calshift");
+    addMessagePanel(5760, 2760);
+}
+
+void Form1::loaded() {
+    auto& combo = (*this)["Combo1"];
+    combo.items.assign(kFormats.begin(), kFormats.end());
+    combo.fore = frame::kGrey;
+    combo.text = combo.items[1];
+}
+
+void Form1::process() {
+    auto checks = beginChecks();
+    checks.require(!trimmed("fname").empty(), "NO Data file selected ");
+    checks.require([this] { return !trimmed("Combo1").empty(); }, "Date Format  NOT selected         ");
+    if (!checks.passed()) return;
+
+    // A format no rule reads would leave every date unread: refuse it.
+    const int order = orderCode(text("Combo1"));
+    if (order == 0) {
+        say("Date Format \"" + trimmed("Combo1") +
+            "\" NOT recognised: it must begin with d, m or y and end with y, m or d "
+            "(dd mm yyyy, yyyy mm dd, dd mmm yyyy ...)");
+        return;
+    }
+    const std::string in = trimmed("fname");
+    const std::string result = resultPath(in, outputFolder());
+    if (frame::fs::sameFile(in, result)) {
+        say(frame::FileFault(in, 0, "the result would be written over this input").what());
+        return;
+    }
+    runJob({in}, [&](const std::string& input) { convertFile(input, result, order); });
+}
+
+void Form1::view() {
+    if (trimmed("fname").empty()) {
+        say("No data processed ");
+        return;
+    }
+    viewReport(resultPath(trimmed("fname"), outputFolder()));
+}
+
+}  // namespace calshift
+
+std::unique_ptr<frame::Form> make_window_calshift() {
+    return std::make_unique<calshift::Form1>();
+}
