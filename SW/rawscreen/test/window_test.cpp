@@ -1,0 +1,104 @@
+#include "SW/rawscreen/window.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "SW/rawscreen/test/fixtures.h"
+#include "frame/platform/files.h"
+#include "tools/drive/session.h"
+
+namespace rawscreen {
+namespace {
+
+namespace fsys = std::filesystem;
+
+// A suite root of its own with modules/, output/ and the fixture ranges in support/.
+class RawscreenWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = dir.path();
+        fsys::create_directories(root + "modules");
+        fsys::create_directories(root + "output");
+        write(root + "support/rawscreen_RANGES.txt", test::kRangesText);
+        station = frame::fs::readText(test::fixtureDir() + "station_a.csv");
+    }
+    static void write(const std::string& path, const std::string& text) {
+        fsys::create_directories(fsys::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string drive(const std::string& script) {
+        return frame::drive::run(make_window_rawscreen(), root, script);
+    }
+    int reports() const {
+        return static_cast<int>(std::distance(fsys::directory_iterator(root + "output"),
+                                              fsys::directory_iterator()));
+    }
+    frame::fs::ScratchDir dir;
+    std::string root, station;
+};
+
+TEST_F(RawscreenWindow, EmptyPathBox) {
+    EXPECT_EQ(drive("set Text1    \nclick Command1\n"), "message NO Data File Selected\nbeep 500 200\n");
+    EXPECT_EQ(drive("click view\n"), "message NO Data file selected   \nbeep 500 200\n");
+    EXPECT_EQ(reports(), 0);
+}
+
+TEST_F(RawscreenWindow, ProcessShowsTheReportPathAndViewOpensIt) {
+    write(root + "data/station_a.csv", station);
+    const std::string report = root + "output/station_a.csv";
+    std::string out = drive("set Text1  " + root + "data/station_a.csv \nclick Command1\n"
+                            "show Text1\nclick view\n");
+    EXPECT_EQ(out, "message END OF JOB\nbeep 500 200\n"
+                   "Text1 visible=1 left=1560 top=6690 width=10215 height=315 text=" + report +
+                       "\nview text " + report + "\n");
+    const std::string text = frame::fs::readText(report);
+    EXPECT_NE(text.find("\r\n1/3/2000,,,,,,-99.0 [0-300],,\r\n"), std::string::npos);
+    // Process again on the path box's report path: refused, the report stays as it was.
+    out = drive("set Text1 " + report + "\nclick Command1\n");
+    EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
+    EXPECT_NE(out.find(report), std::string::npos) << out;
+    EXPECT_EQ(frame::fs::readText(report), text);
+}
+
+TEST_F(RawscreenWindow, BatchScreensEveryLikeFileOfTheFolder) {
+    write(root + "data/b.csv", station);
+    write(root + "data/A.CSV", "S\nDATE,RF\n1/1/2000,-1\n");
+    write(root + "data/c.csv", "T\nDATE\n");
+    write(root + "data/notes.txt", "not a station file");
+    std::string out = drive("set Text1 " + root + "data/b.csv\ntick Check1 1\nclick Command1\n"
+                            "show Text1\n");
+    EXPECT_EQ(out, "message END OF JOB\nbeep 500 200\nText1 visible=1 left=1560 top=6690 "
+                   "width=10215 height=315 text=" + root + "output/c.csv\n");
+    EXPECT_EQ(reports(), 3);
+    const std::string head = "S\r\nDATE      ,RF\r\n1/1/2000,-1 [0-300]\r\n\r\n,Ranges";
+    EXPECT_EQ(frame::fs::readText(root + "output/A.CSV").substr(0, head.size()), head);
+    EXPECT_FALSE(fsys::exists(root + "output/notes.txt"));
+}
+
+TEST_F(RawscreenWindow, FaultsStopTheRunWithAMessageAndNoReport) {
+    write(root + "data/s.csv", station);
+    struct Case {
+        const char* label;
+        std::string ranges, input, says;
+    };
+    const Case cases[] = {
+        {"ranges file ends early", "MAXT,10,48\nMINT,0,35\n", station, "rawscreen_RANGES.txt"},
+        {"limit that is no number", std::string("MAXT,ten,48\n") + test::kRangesText, station,
+         "\"ten\""},
+        {"two maxima", test::kRangesText, "S\nDATE,MAXT(C),max t\n1/1/2000,30,20\n",
+         "2 MAXT and 0 MINT"},
+    };
+    for (const Case& c : cases) {
+        write(root + "support/rawscreen_RANGES.txt", c.ranges);
+        write(root + "data/s.csv", c.input);
+        std::string out = drive("set Text1 " + root + "data/s.csv\nclick Command1\n");
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.label << ": " << out;
+        EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << c.label;
+        EXPECT_EQ(reports(), 0) << c.label;
+    }
+}
+
+}  // namespace
+}  // namespace rawscreen
