@@ -24,6 +24,12 @@ std::string stationUpToFirstComma(std::string_view line) {
     return std::string(comma == std::string_view::npos ? line : line.substr(0, comma + 1));
 }
 
+std::string stationBeforeLaterComma(std::string_view line) {
+    auto comma = line.find(',');
+    if (comma == std::string_view::npos || comma == 0) return std::string(line);
+    return std::string(line.substr(0, comma));
+}
+
 static std::optional<int> wholeNumber(std::string_view s) {
     s = std::string_view(s).substr(0);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -21,6 +21,9 @@ inline bool isMissing(double v) { return v == kMissing; }
 std::string stationWithoutCommas(std::string_view line);
 std::string stationBeforeFirstComma(std::string_view line);     // the whole line when none
 std::string stationUpToFirstComma(std::string_view line);       // up to and including it
+// The text before the first comma when that comma is the line's second character or a
+// later one; the whole line when it has no comma or begins with one.
+std::string stationBeforeLaterComma(std::string_view line);
 
 // A suite date text taken apart by its characters: the year is its last four characters,
 // the month the text before the first "/", the day the text between the first "/" and the

@@ -1,0 +1,232 @@
+#include "SW/normal/normals.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/platform/files.h"
+#include "frame/text/fault.h"
+#include "frame/text/print_line.h"
+#include "shared/daily_file.h"
+#include "shared/normals_file.h"
+#include "shared/season.h"
+#include "shared/standard_week.h"
+
+namespace normal {
+
+namespace {
+
+constexpr const char* kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                     "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr const char* kSeasonLabels[4] = {"Winter (Jan-Feb)", "Summer (Mar-May)",
+                                          "Southwest (Jun-Sep)", "Northeast (Oct-Dec)"};
+constexpr int kLeapDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool contains(const std::string& name, const char* key) { return name.find(key) != std::string::npos; }
+
+struct Variable {
+    std::string name;
+    bool whole = false;          // normals brought to whole numbers
+    bool total = false;          // period normal is the mean total per year
+    std::string_view pattern;
+};
+
+// The header of a daily data file: names with every blank removed, upper-cased.
+std::vector<Variable> variablesOf(const shared::DailyReader& in) {
+    if (in.valueColumns() > shared::kMaxValueColumns)
+        throw frame::FileFault(in.name(), 2, "the header names " + std::to_string(in.valueColumns()) +
+                                                 " value columns; at most 8 can be used");
+    std::vector<Variable> vars;
+    for (int j = 1; j <= in.valueColumns(); ++j) {
+        Variable v;
+        for (char c : in.headings()[j])
+            if (c != ' ') v.name += c;
+        v.name = frame::upper(v.name);
+        v.whole = contains(v.name, "RH");
+        v.total = contains(v.name, "RF") || contains(v.name, "EVP") || contains(v.name, "PET");
+        bool wholePattern = v.name.rfind("RH1", 0) == 0 || v.name.rfind("RH2", 0) == 0;
+        v.pattern = wholePattern ? "#######0" : "#######0.0";
+        vars.push_back(std::move(v));
+    }
+    return vars;
+}
+
+// One reading of the records: every value that is not the missing-value marker goes to
+// `take(variable index 0.., month, day, value)`.
+template <class Take>
+Years readRecords(const std::string& content, const std::string& name, int n, Take take) {
+    shared::DailyReader in(content, name);
+    Years years;
+    while (in.next()) {
+        shared::DateParts d = in.date();
+        years.see(d.year);
+        for (int j = 1; j <= n; ++j) {
+            float v = static_cast<float>(in.value(j));
+            if (v == static_cast<float>(shared::kMissing)) continue;
+            take(j - 1, d.month, d.day, v);
+        }
+    }
+    return years;
+}
+
+}  // namespace
+
+void Years::see(int year) {
+    if (largest == 0) {
+        largest = year;
+        count = 1;
+        first = year;
+    }
+    if (year > largest) {
+        ++count;
+        largest = year;
+    }
+}
+
+NormalsPaths normalsPaths(const std::string& outputFolder, const std::string& input) {
+    std::string name = frame::fs::fileName(input);
+    std::string base = outputFolder + name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
+    return {base + "_Daily.csv", base + "_week.csv", base + "_Month.csv", base + "_season.csv"};
+}
+
+float cutDown(float mean, bool whole) {
+    // The mean's decimal form at seven significant digits: mantissa digits and exponent.
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, mean, std::chars_format::scientific, 6);
+    (void)ec;
+    std::string_view s(buf, end - buf);                      // "-d.dddddde+XX"
+    auto e = s.find('e');
+    long long mantissa = 0;
+    for (char c : s.substr(0, e))
+        if (c >= '0' && c <= '9') mantissa = mantissa * 10 + (c - '0');
+    int exponent = std::atoi(std::string(s.substr(e + 1)).c_str()) - 6;   // value = mantissa * 10^exponent
+    bool negative = s.front() == '-';
+    // floor(value * 10^places) in exact decimal arithmetic.
+    int places = whole ? 0 : 1;
+    int shift = exponent + places;
+    long long scaled;
+    if (shift >= 0) {
+        if (shift > 12) return mean;                         // far beyond any reading: nothing to cut
+        scaled = mantissa;
+        for (int i = 0; i < shift; ++i) scaled *= 10;
+    } else {
+        long long div = 1;
+        for (int i = 0; i < -shift && div <= mantissa; ++i) div *= 10;
+        bool exact = mantissa % div == 0;
+        scaled = mantissa / div;
+        if (-shift > 18 || div > mantissa) exact = mantissa == 0;
+        if (negative && !exact) ++scaled;                     // toward minus infinity
+    }
+    double result = static_cast<double>(negative ? -scaled : scaled);
+    return static_cast<float>(whole ? result : result / 10.0);
+}
+
+float roundHalfUp(float normal, bool whole) {
+    if (whole) return static_cast<float>(std::floor(normal + 0.5f));
+    float tenfold = normal * 10.0f;
+    return static_cast<float>(std::floor(tenfold + 0.5f) / 10.0);
+}
+
+NormalsFiles computeNormals(std::string content, const std::string& name) {
+    shared::DailyReader head(content, name);
+    const std::vector<Variable> vars = variablesOf(head);
+    const int n = static_cast<int>(vars.size());
+    const std::string station = shared::stationBeforeLaterComma(head.station());
+    std::vector<std::string> names;
+    std::vector<std::string_view> patterns;
+    for (const auto& v : vars) {
+        names.push_back(v.name);
+        patterns.push_back(v.pattern);
+    }
+    NormalsFiles files;
+
+    // Daily pass: means by calendar day, cut down.
+    {
+        struct Cell { float sum = 0, count = 0; };
+        std::vector<Cell> cells(static_cast<std::size_t>(n) * 12 * 31);
+        auto at = [&](int v, int m, int d) -> Cell& { return cells[(v * 12 + (m - 1)) * 31 + (d - 1)]; };
+        readRecords(content, name, n, [&](int v, int m, int d, float x) {
+            Cell& c = at(v, m, d);
+            c.sum += x;
+            c.count += 1.0f;
+        });
+        frame::TextOut out;
+        out.line(station);
+        std::string header = "Month,Date";
+        for (const auto& nm : names) header += "," + nm;
+        out.line(header);
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= kLeapDays[m - 1]; ++d) {
+                std::string row = std::string(kMonths[m - 1]) + "," + std::to_string(d);
+                for (int v = 0; v < n; ++v) {
+                    const Cell& c = at(v, m, d);
+                    float normal = c.count > 0 ? cutDown(c.sum / c.count, vars[v].whole) : 0.0f;
+                    row += "," + frame::formatPattern(normal, vars[v].pattern);
+                }
+                out.line(row);
+            }
+        files.daily = out.take();
+    }
+
+    // Period passes: weekly, monthly, seasonal.
+    auto periodPass = [&](int periods, auto periodOf, std::string heading,
+                          std::vector<std::string> labels, std::string_view dbLabel) {
+        struct Cell { float sum = 0; int count = 0; };
+        std::vector<Cell> cells(static_cast<std::size_t>(periods) * n);
+        Years years = readRecords(content, name, n, [&](int v, int m, int d, float x) {
+            Cell& c = cells[(periodOf(m, d) - 1) * n + v];
+            c.sum += x;
+            c.count += 1;
+        });
+        shared::PeriodNormals t;
+        t.station = station;
+        t.periodHeading = std::move(heading);
+        t.names = names;
+        t.patterns = patterns;
+        t.labels = std::move(labels);
+        t.dataBaseLabel = dbLabel;
+        t.firstYear = years.first;
+        t.lastYear = years.largest;
+        for (int p = 0; p < periods; ++p) {
+            std::vector<float> row;
+            for (int v = 0; v < n; ++v) {
+                const Cell& c = cells[p * n + v];
+                float normal = 0.0f;
+                if (c.count > 0)
+                    normal = vars[v].total ? c.sum / static_cast<float>(years.count)
+                                           : c.sum / static_cast<float>(c.count);
+                row.push_back(roundHalfUp(normal, vars[v].whole));
+            }
+            t.values.push_back(std::move(row));
+        }
+        return shared::periodNormalsText(t);
+    };
+    auto numbers = [](int count) {
+        std::vector<std::string> labels;
+        for (int i = 1; i <= count; ++i) labels.push_back(std::to_string(i));
+        return labels;
+    };
+    files.week = periodPass(shared::kWeeks, [](int m, int d) { return *shared::standardWeek(m, d); },
+                            "Week", numbers(shared::kWeeks), "data base : ");
+    files.month = periodPass(12, [](int m, int) { return m; }, "Month", numbers(12), "data base : ");
+    files.season = periodPass(shared::kSeasons, [](int m, int) { return *shared::seasonOfMonth(m); },
+                              "Season", std::vector<std::string>(std::begin(kSeasonLabels), std::end(kSeasonLabels)),
+                              "Data base : ");
+    return files;
+}
+
+void normalsOfFile(const std::string& input, const std::string& outputFolder) {
+    NormalsFiles files = computeNormals(frame::fs::readText(input), input);
+    NormalsPaths paths = normalsPaths(outputFolder, input);
+    const std::vector<std::string> inputs = {input};
+    // Refuse before anything is written, so that no file of the run is half done.
+    for (const std::string* p : {&paths.daily, &paths.week, &paths.month, &paths.season})
+        if (frame::fs::sameFile(*p, input))
+            throw frame::FileFault(*p, 0, "this normals file would replace its own input; move the input out of the output folder");
+    frame::fs::writeReport(paths.daily, files.daily, inputs);
+    frame::fs::writeReport(paths.week, files.week, inputs);
+    frame::fs::writeReport(paths.month, files.month, inputs);
+    frame::fs::writeReport(paths.season, files.season, inputs);
+}
+
+}  // namespace normal

@@ -1,0 +1,139 @@
+#include "SW/normal/normals.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "frame/text/fault.h"
+#include "shared/normals_file.h"
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+        if (end == std::string::npos) break;
+        out.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+TEST(Normals, YearBookkeeping) {
+    struct Case { std::vector<int> years; int count, first, largest; };
+    const Case cases[] = {{{1990, 1990, 1991, 1993}, 3, 1990, 1993},
+                          {{2000, 1999, 2001}, 2, 2000, 2001},
+                          {{1990, 1992}, 2, 1990, 1992}};
+    for (const auto& c : cases) {
+        normal::Years y;
+        for (int year : c.years) y.see(year);
+        EXPECT_EQ(y.count, c.count);
+        EXPECT_EQ(y.first, c.first);
+        EXPECT_EQ(y.largest, c.largest);
+    }
+}
+
+TEST(Normals, DailyMeansAreCutDownPeriodNormalsRoundHalvesUp) {
+    struct Cut { float mean; bool whole; float expected; };
+    const Cut cuts[] = {{0.35f, false, 0.3f},  {-0.04f, false, -0.1f}, {25.37f, false, 25.3f},
+                        {-3.25f, false, -3.3f}, {2.3f, false, 2.3f},    {65.9f, true, 65.0f},
+                        {-0.5f, true, -1.0f},   {0.0f, false, 0.0f},    {12.0f, false, 12.0f}};
+    for (const auto& c : cuts) EXPECT_EQ(normal::cutDown(c.mean, c.whole), c.expected) << c.mean;
+    struct Round { float normal; bool whole; float expected; };
+    const Round rounds[] = {{2.25f, false, 2.3f}, {-2.25f, false, -2.2f}, {65.5f, true, 66.0f},
+                            {0.04f, false, 0.0f}};
+    for (const auto& r : rounds) EXPECT_EQ(normal::roundHalfUp(r.normal, r.whole), r.expected) << r.normal;
+}
+
+TEST(Normals, DailyFileHasEveryDayOfALeapYear) {
+    auto files = normal::computeNormals("Station A,17.45N,78.47E\r\nDATE,MAXT(C),RH1(%)\r\n"
+                                        "1/1/2000,29.4,86\r\n1/1/2001,29.5,87\r\n",
+                                        "a.csv");
+    auto l = lines(files.daily);
+    ASSERT_EQ(l.size(), 368u);
+    EXPECT_EQ(l[0], "Station A");
+    EXPECT_EQ(l[1], "Month,Date,MAXT(C),RH1(%)");
+    EXPECT_EQ(l[2], "JAN,1,29.4,86");        // 29.45 and 86.5 are cut down
+    EXPECT_EQ(l[3], "JAN,2,0.0,0");
+    EXPECT_EQ(l[2 + 31 + 28], "FEB,29,0.0,0");
+    EXPECT_EQ(l[2 + 31 + 29], "MAR,1,0.0,0");
+    EXPECT_EQ(l[367], "DEC,31,0.0,0");
+    EXPECT_EQ(files.daily.substr(files.daily.size() - 2), "\r\n");
+}
+
+TEST(Normals, TotalColumnsAreMeanTotalsPerYear) {
+    // RF 30, 0 and 60 in week 1 of three years gives 30.0; SURFACE holds RF.
+    auto files = normal::computeNormals("S\nDATE,RF(MM),SURFACE,MAXT(C),RH\n"
+                                        "1/1/1990,30,3,30,65\n1/2/1991,0,0,-99,66\n"
+                                        "1/3/1992,60,-99.0,31,-99\n",
+                                        "b.csv");
+    auto week = lines(files.week);
+    ASSERT_EQ(week.size(), 2u + 52u + 2u);
+    EXPECT_EQ(week[1], "Week,RF(MM),SURFACE,MAXT(C),RH");
+    EXPECT_EQ(week[2], "1,30.0,1.0,30.5,66.0");
+    EXPECT_EQ(week[3], "2,0.0,0.0,0.0,0.0");
+    EXPECT_EQ(week[54], "");
+    EXPECT_EQ(week[55], "data base :  1990 - 1992 ");
+    auto month = lines(files.month);
+    ASSERT_EQ(month.size(), 2u + 12u + 2u);
+    EXPECT_EQ(month[2], "1,30.0,1.0,30.5,66.0");
+    auto season = lines(files.season);
+    ASSERT_EQ(season.size(), 2u + 4u + 2u);
+    EXPECT_EQ(season[1], "Season,RF(MM),SURFACE,MAXT(C),RH");
+    EXPECT_EQ(season[2], "Winter (Jan-Feb),30.0,1.0,30.5,66.0");
+    EXPECT_EQ(season[5], "Northeast (Oct-Dec),0.0,0.0,0.0,0.0");
+    EXPECT_EQ(season[7], "Data base :  1990 - 1992 ");
+}
+
+TEST(Normals, PetOnlyInputIsTheNormalPetFile) {
+    std::ostringstream in;
+    in << "Station P\r\nDATE,PET\r\n";
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int y = 1971; y <= 1972; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= days[m - 1] + (m == 2 && y == 1972 ? 1 : 0); ++d)
+                in << m << '/' << d << '/' << y << ",4\r\n";
+    auto files = normal::computeNormals(in.str(), "pet.csv");
+    auto weekly = shared::readNormalPetText(files.week, "pet_week.csv", 52);
+    EXPECT_EQ(weekly.header, "Week,PET");
+    EXPECT_DOUBLE_EQ(weekly.pet[0], 28.0);
+    EXPECT_DOUBLE_EQ(weekly.pet[8], 30.0);     // week 9 holds 29 February of 1972
+    EXPECT_DOUBLE_EQ(weekly.pet[51], 32.0);    // 24 to 31 December
+    auto monthly = shared::readNormalPetText(files.month, "pet_Month.csv", 12);
+    EXPECT_EQ(monthly.header, "Month,PET");
+    EXPECT_DOUBLE_EQ(monthly.pet[0], 124.0);
+    EXPECT_DOUBLE_EQ(monthly.pet[1], 114.0);   // 28 and 29 days over two years
+    EXPECT_EQ(lines(files.month)[15], "data base :  1971 - 1972 ");
+}
+
+TEST(Normals, FaultsNameTheLine) {
+    struct Case { const char* content; long line; };
+    const Case cases[] = {
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/15/99,1\n", 4},
+        {"S\nDATE,RF(MM)\n2/30/2000,1\n", 3},
+        {"S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1\n", 3},
+        {"S\nDATE,RF(MM)\n1/1/2000,abc\n", 3},
+    };
+    for (const auto& c : cases) {
+        try {
+            normal::computeNormals(c.content, "c.csv");
+            ADD_FAILURE() << "no fault for " << c.content;
+        } catch (const frame::FileFault& f) {
+            EXPECT_EQ(f.file(), "c.csv");
+            EXPECT_EQ(f.line(), c.line) << c.content;
+        }
+    }
+}
+
+TEST(Normals, OutputNames) {
+    auto p = normal::normalsPaths("/r/output/", "/data/stationA.csv");
+    EXPECT_EQ(p.daily, "/r/output/stationA_Daily.csv");
+    EXPECT_EQ(p.week, "/r/output/stationA_week.csv");
+    EXPECT_EQ(p.month, "/r/output/stationA_Month.csv");
+    EXPECT_EQ(p.season, "/r/output/stationA_season.csv");
+}
+
+}  // namespace
