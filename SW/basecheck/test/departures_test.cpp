@@ -136,7 +136,7 @@ TEST(DepartureReport, MissingValuesStayOutOfNormalsAndBlank) {
 
 TEST(DepartureReport, HeadingFollowsTheHeaderLineWhileRowsKeepEightPairs) {
     const std::string report = basecheck::departureReport(
-        crlf({"S", "Date,MAXT", "1/1/2000,1,1,1,1,1,1,1,1"}), "t.csv", limits());
+        crlf({"S", "Date,MAXT", "1/1/2000,1,1,1,1,1,0,1,1"}), "t.csv", limits());
     const std::string second = "Date     ," + blanks(12) + "MAXT\r\n" + blanks(10) +
                                ",Observed,  Normal\r\n" + "  1/1/2000" + B + B + B + B + B + B +
                                B + B + "\r\n";
