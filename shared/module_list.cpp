@@ -15,15 +15,18 @@ constexpr const char* kNoComma = "application line without a comma";
 
 bool holdsAmp(std::string_view line) { return line.find('&') != std::string_view::npos; }
 
-// Lines end in CR LF or LF; the line end is not part of the line. A last line without
-// a line end is a line; nothing follows a final line end.
+// Lines end in CR LF or LF (or a CR that closes the file), as the field reader reads
+// them; the line end is not part of the line. A last line without a line end is a line;
+// nothing follows a final line end.
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
+            // The last line; a CR that closes the file is its line end.
+            std::size_t stop = text.back() == '\r' ? text.size() - 1 : text.size();
+            lines.push_back(text.substr(start, stop - start));
             break;
         }
         std::size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
