@@ -1,9 +1,11 @@
 #pragma once
 // Item printing: one print statement builds one line of a report. Number items get a
 // sign blank in front and one blank after; texts are written as they are.
-// TextOut collects a file's lines and ends every line with CR LF.
+// TextOut collects a file's lines and ends every line with CR LF. A statement that
+// ends with a joiner is simply one that is not yet ended with endLine().
 #include <string>
 #include <string_view>
+#include "frame/text/dates.h"
 #include "frame/text/field_reader.h"
 
 namespace frame {
@@ -13,7 +15,8 @@ public:
     TextOut& num(double v);           // " 12.5 ", "-2.5 "
     TextOut& num(float v);
     TextOut& text(std::string_view s);
-    TextOut& untyped(const Untyped& u);
+    TextOut& untyped(const Untyped& u);  // a number as num(), a text as text(), empty: nothing
+    TextOut& date(const Date& d);     // the short date form, month first: 3/5/2001
     TextOut& endLine();               // ends the statement: CR LF
     TextOut& line(std::string_view s);  // text + CR LF
     const std::string& str() const { return buf_; }

@@ -27,6 +27,7 @@ private:
     std::string text_;
     std::string name_;
     std::size_t pos_ = 0;
+    std::size_t contentEnd_ = 0;   // just past the last character that is not a blank or line end
     long line_ = 0;
     std::vector<std::string_view> fields_;
 };

@@ -1,0 +1,170 @@
+#include "frame/text/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+
+namespace {
+
+using frame::digits;
+using frame::formatPattern;
+using frame::numberText;
+
+TEST(Digits, DoublePrecision) {
+    struct Case { double v; const char* want; };
+    const Case cases[] = {
+        {0.0, "0"}, {-0.0, "0"}, {0.5, ".5"}, {-0.25, "-.25"}, {12.0, "12"}, {12.5, "12.5"},
+        {-2.5, "-2.5"}, {100.0, "100"}, {0.1 + 0.2, ".3"}, {1.0 / 3, ".333333333333333"},
+        {2.0 / 3, ".666666666666667"}, {-99.0, "-99"}, {123456789012345.0, "123456789012345"},
+        // 16 significant digits, exactly held: rounded half away at the 15th.
+        {1234567890123445.0, "1.23456789012345E+15"},
+        {1e15, "1E+15"}, {1.5e20, "1.5E+20"}, {0.00001, ".00001"}, {0.000001, "1E-06"},
+        {-1e-7, "-1E-07"}, {1.25e-300, "1.25E-300"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(digits(c.v), c.want) << c.v;
+}
+
+TEST(Digits, SinglePrecisionKeepsSevenDigits) {
+    struct Case { float v; const char* want; };
+    const Case cases[] = {
+        {12.3f, "12.3"}, {0.1f, ".1"}, {-2.5f, "-2.5"}, {1.0f / 3, ".3333333"},
+        {1234567.0f, "1234567"}, {16777216.0f, "1.677722E+07"}, {0.0f, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(digits(c.v), c.want) << c.v;
+}
+
+TEST(NumberText, SignBlankThenDigits) {
+    EXPECT_EQ(numberText(7.0), " 7");
+    EXPECT_EQ(numberText(-7.0), "-7");
+    EXPECT_EQ(numberText(0.5), " .5");
+    EXPECT_EQ(numberText(0.0), " 0");
+    EXPECT_EQ(numberText(12.3f), " 12.3");
+    EXPECT_EQ(numberText(-0.25f), "-.25");
+}
+
+TEST(FormatPattern, DoubleCases) {
+    struct Case { double v; const char* pattern; const char* want; };
+    const Case cases[] = {
+        // The examples the conventions give.
+        {12.34, "#######0.0", "12.3"}, {0.04, "#######0.0", "0.0"}, {45.6, "#######0", "46"},
+        {0.5, "####.00", ".50"}, {3.14, " ###0.0", " 3.1"}, {0.0, "####", ""},
+        {0.0, "####.00", ".00"}, {12.345, "####.00", "12.35"},
+        // Halves round away from zero on the decimal form; a zero result has no minus.
+        {2.25, "##0.0", "2.3"}, {-2.25, "##0.0", "-2.3"}, {12.345, "####0.00", "12.35"},
+        {1.005, "####0.00", "1.01"}, {99.95, "#####0.0", "100.0"}, {0.00005, "##0.###0", "0.0001"},
+        {2.5, "#########0", "3"}, {-2.5, "###0", "-3"}, {-0.04, "##0.0", "0.0"},
+        {-0.4, "######", ""}, {0.5, "#####", "1"}, {-0.5, "####", "-1"},
+        // Every decimal place is written, "#" places after the point included.
+        {45.0, "####0.#0", "45.00"}, {1.23456, "####0.##0", "1.235"},
+        {1.23456, "###0.###0", "1.2346"}, {-1.23456, "##0.###0", "-1.2346"},
+        {7.0, "###", "7"}, {0.96, "####.0", "1.0"}, {0.04, "####.0", ".0"},
+        {-0.5, "####.00", "-.50"}, {9.96, "##0.0", "10.0"},
+        // The whole part is written in full, however few places the pattern has.
+        {123456789.0, "###0", "123456789"}, {1234.5, "###0.0", "1234.5"},
+        {-98765.25, "##0.0", "-98765.3"}, {1e20, "#####0.0", "100000000000000000000.0"},
+        // A literal blank stays in front; the minus sign stands against the digits.
+        {-3.14, " ###0.0", " -3.1"}, {0.0, " ###0.0", " 0.0"},
+        {-0.04, " ###0.0", " 0.0"},
+        {12.3, "######0.0", "12.3"}, {12.3, "########0.0", "12.3"}, {1e6, "#########0", "1000000"},
+        {-99.0, "#####0.0", "-99.0"}, {std::numeric_limits<double>::quiet_NaN(), "##0.0", "0.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+}
+
+TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
+    struct Case { float v; const char* pattern; const char* want; };
+    const Case cases[] = {
+        {12.3f, "##0.0", "12.3"}, {12.3f, "####0.00", "12.30"}, {2.25f, "##0.0", "2.3"},
+        // 0.45f is held as 0.44999998...; its seven-digit form 0.4500000 rounds up.
+        {0.45f, "##0.0", "0.5"}, {1.005f, "####0.00", "1.01"}, {-0.04f, "##0.0", "0.0"},
+        {0.5f, "####.00", ".50"}, {45.6f, "#######0", "46"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+    // The same value held in double precision keeps its further digits.
+    EXPECT_EQ(formatPattern(static_cast<double>(0.45f), "##0.0"), "0.4");
+}
+
+TEST(ValueOf, NumberAtTheStart) {
+    struct Case { const char* text; double want; };
+    const Case cases[] = {
+        {"", 0}, {" 12.5 ", 12.5}, {"12.5 mm", 12.5}, {"mm", 0}, {"-99", -99}, {".5", 0.5},
+        {"1/15/2000", 1}, {"1E3", 1000}, {"1.5e-2", 0.015}, {"2E", 2}, {"2E+", 2}, {"-", 0},
+        {".", 0}, {"+7", 7}, {"-.25x", -0.25}, {"5.", 5}, {"  -3.5E1xyz", -35}, {"1E-999", 0},
+        {"1 2", 1}, {"\t5", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(frame::valueOf(c.text), c.want) << c.text;
+    // Too large for a double: the largest one, never infinity.
+    EXPECT_EQ(frame::valueOf("1E999"), DBL_MAX);
+    EXPECT_EQ(frame::valueOf("-1E999"), -DBL_MAX);
+    EXPECT_FALSE(std::signbit(frame::valueOf("-0")));
+}
+
+TEST(ParseNumber, WholeTextMustBeANumber) {
+    struct Case { const char* text; bool ok; double want; };
+    const Case cases[] = {
+        {" 12.5 ", true, 12.5}, {"-99.00", true, -99}, {"5.", true, 5}, {".5", true, 0.5},
+        {"1e3", true, 1000}, {"12.5 mm", false, 0}, {"", false, 0}, {"  ", false, 0},
+        {".", false, 0}, {"-", false, 0}, {"1,5", false, 0}, {"1e", false, 0},
+        {"1e400", false, 0}, {"inf", false, 0}, {"nan", false, 0}, {"0x1A", false, 0},
+        {"1/15/2000", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -1;
+        EXPECT_EQ(frame::parseNumber(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.want) << c.text;
+        }
+    }
+}
+
+TEST(TextHelpers, TrimRightFieldUpper) {
+    EXPECT_EQ(frame::trim("  a b  "), "a b");
+    EXPECT_EQ(frame::trim("\ta "), "\ta");   // only blanks are trimmed
+    EXPECT_EQ(frame::trim("   "), "");
+    EXPECT_EQ(frame::rightField("12.5", 6), "  12.5");
+    EXPECT_EQ(frame::rightField("abcdef", 3), "def");
+    EXPECT_EQ(frame::rightField("ab", 2), "ab");
+    EXPECT_EQ(frame::rightField("", 2), "  ");
+    EXPECT_EQ(frame::upper("Rf(mm)1"), "RF(MM)1");
+    EXPECT_TRUE(frame::equalsNoCase("Output", "OUTPUT"));
+    EXPECT_FALSE(frame::equalsNoCase("output", "outputs"));
+}
+
+// Numbers keep the point whatever the user's locale says.
+TEST(NumbersUnderLocale, DecimalCommaLocaleChangesNothing) {
+    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
+                           "nl_NL.UTF-8", "it_IT.UTF-8"};
+    const char* found = nullptr;
+    for (const char* n : names)
+        if (std::setlocale(LC_ALL, n)) {
+            found = n;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    const std::locale before = std::locale::global(std::locale(found));
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+    EXPECT_EQ(formatPattern(2.25, "##0.0"), "2.3");
+    EXPECT_EQ(formatPattern(1234567.5, "#######0.0"), "1234567.5");
+    EXPECT_EQ(formatPattern(12.3f, "####0.00"), "12.30");
+    EXPECT_EQ(digits(0.5), ".5");
+    EXPECT_EQ(numberText(-1234.25), "-1234.25");
+    EXPECT_EQ(digits(1.5e20), "1.5E+20");
+    EXPECT_DOUBLE_EQ(frame::valueOf("12.5 mm"), 12.5);
+    EXPECT_DOUBLE_EQ(frame::valueOf("12,5"), 12);
+    double v = 0;
+    EXPECT_TRUE(frame::parseNumber("-3.75", v));
+    EXPECT_DOUBLE_EQ(v, -3.75);
+    EXPECT_FALSE(frame::parseNumber("3,75", v));
+    std::locale::global(before);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "frame/text/records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/text/fault.h"
+
+namespace {
+
+using frame::FileFault;
+using frame::RecordReader;
+using Fields = std::vector<std::string_view>;
+
+TEST(RecordReader, OneRecordPerLineTrailingEmptyLinesPassedOver) {
+    RecordReader r("station, place\r\nDATE,RF(MM)\r\n1/1/2000, 2.5 ,x\n1/2/2000,,-99\r\n\r\n  \r\n\n",
+                   "st.csv");
+    EXPECT_EQ(r.line(), "station, place");
+    EXPECT_EQ(r.line(), "DATE,RF(MM)");
+    EXPECT_FALSE(r.atEnd());
+    EXPECT_EQ(r.record(3), (Fields{"1/1/2000", "2.5", "x"}));
+    EXPECT_EQ(r.lineNumber(), 3);
+    EXPECT_EQ(r.record(3), (Fields{"1/2/2000", "", "-99"}));
+    EXPECT_EQ(r.lineNumber(), 4);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(RecordReader, EndWithoutOrWithOneLineEnd) {
+    for (const char* content : {"1,2", "1,2\r\n", "1,2\n"}) {
+        RecordReader r(content, "f.csv");
+        EXPECT_EQ(r.record(2), (Fields{"1", "2"})) << content;
+        EXPECT_TRUE(r.atEnd()) << content;
+        EXPECT_THROW(r.line(), FileFault) << content;
+    }
+    RecordReader anyCount(" a , b ,c,\r\n", "f.csv");
+    EXPECT_EQ(anyCount.record(), (Fields{"a", "b", "c", ""}));
+}
+
+TEST(RecordReader, FieldCountMismatchNamesFileAndLine) {
+    struct Case { const char* content; const char* want; };
+    const Case cases[] = {
+        {"h\r\n1,2,3\r\n1,2\r\n", "d.csv line 3: expected 3 fields, found 2"},
+        {"h\r\n1,2,3\r\n1,2,3,4\r\n", "d.csv line 3: expected 3 fields, found 4"},
+        {"h\r\n1,2,3\r\n\r\n1,2,3\r\n", "d.csv line 3: expected 3 fields, found an empty line"},
+    };
+    for (const auto& c : cases) {
+        RecordReader r(c.content, "d.csv");
+        r.line();
+        try {
+            while (!r.atEnd()) r.record(3);
+            ADD_FAILURE() << "no fault for " << c.content;
+        } catch (const FileFault& f) {
+            EXPECT_EQ(std::string(f.what()), c.want);
+            EXPECT_EQ(f.file(), "d.csv");
+            EXPECT_EQ(f.line(), 3);
+        }
+    }
+}
+
+TEST(RecordReader, ReadingPastTheEndOrAMissingFile) {
+    RecordReader r("1,2\r\n\r\n", "short.csv");
+    r.record(2);
+    try {
+        r.record(2);
+        FAIL() << "no fault past the end";
+    } catch (const FileFault& f) {
+        EXPECT_EQ(f.file(), "short.csv");
+        EXPECT_NE(std::string(f.what()).find("ends early"), std::string::npos) << f.what();
+    }
+    try {
+        RecordReader::open("/nonexistent-folder/data.csv");
+        FAIL() << "no fault for a missing file";
+    } catch (const FileFault& f) {
+        EXPECT_EQ(f.file(), "/nonexistent-folder/data.csv");
+    }
+    RecordReader x("a\r\n", "x.csv");
+    x.record(1);
+    try {
+        x.fail("the value \"a\" is not a number");
+    } catch (const FileFault& f) {
+        EXPECT_EQ(std::string(f.what()), "x.csv line 1: the value \"a\" is not a number");
+    }
+}
+
+}  // namespace
