@@ -1,0 +1,48 @@
+// winopen: the suite's viewer. Shows the named text file read-only, maximised, in a
+// fixed-pitch font.
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+
+#include "tools/winopen/args.h"
+
+namespace {
+// Reports are plain ASCII; anything that is not valid UTF-8 is read as Latin-1.
+QString decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    text.replace("\r\n", "\n");
+    return text;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const QString path = QString::fromStdString(winopen::pathOf(args));
+
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        QString why = path.isEmpty()              ? QString("winopen was not given a file to show.")
+                      : !QFileInfo::exists(path) ? QString("The file \"%1\" does not exist.").arg(path)
+                                                 : QString("The file \"%1\" cannot be read.").arg(path);
+        QMessageBox::warning(nullptr, "winopen", why);
+        return 1;
+    }
+
+    QPlainTextEdit view;
+    view.setReadOnly(true);
+    view.setLineWrapMode(QPlainTextEdit::NoWrap);   // reports keep their columns
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleHint(QFont::TypeWriter);
+    view.setFont(fixed);
+    view.setPlainText(decode(file.readAll()));
+    view.setWindowTitle(QFileInfo(path).fileName() + " - winopen");
+    view.showMaximized();
+    return app.exec();
+}
