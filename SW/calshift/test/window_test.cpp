@@ -1,0 +1,103 @@
+#include "SW/calshift/window.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "frame/platform/files.h"
+#include "tools/drive/session.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+
+const std::string kJobEnd = "message J O B  E N D           \nbeep 500 200\n";
+
+class CalshiftWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = dir.path();
+        fsys::create_directories(root + "modules");
+        fsys::create_directories(root + "output");
+        fsys::create_directories(root + "data");
+    }
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string drive(const std::string& script) {
+        return frame::drive::run(make_window_calshift(), root, script);
+    }
+    bool written(const std::string& name) const { return fsys::exists(root + "output/" + name); }
+    frame::fs::ScratchDir dir;
+    std::string root;
+};
+
+TEST_F(CalshiftWindow, LoadOffersTheFormatsWithTheSecondInGrey) {
+    auto window = make_window_calshift();
+    frame::drive::run(*window, root, "");
+    const auto& combo = (*window)["Combo1"];
+    const std::vector<std::string> formats = {"dd mm yyyy", "mm dd yyyy", "yyyy dd mm", "yyyy mm dd",
+                                              "dd mmm yyyy", "dd mm yy", "mm dd yy", "dd mmm yy"};
+    EXPECT_EQ(combo.items, formats);
+    EXPECT_EQ(combo.text, "mm dd yyyy");
+    EXPECT_EQ(combo.fore, frame::kGrey);
+    EXPECT_EQ(window->caption, " calshift");
+    frame::drive::run(*window, root, "dropdown Combo1\n");
+    EXPECT_EQ((*window)["Combo1"].fore, frame::kWindowText);
+    EXPECT_EQ((*window)["Combo1"].text, "mm dd yyyy");
+}
+
+TEST_F(CalshiftWindow, ChecksInOrderFirstFailureOnly) {
+    struct Case { std::string script, out; };
+    const std::vector<Case> cases = {
+        {"set Combo1  \nclick Process\n", "message NO Data file selected \nbeep 500 200\n"},
+        {"set fname " + root + "data/a.csv\nset Combo1    \nclick Process\n",
+         "message Date Format  NOT selected         \nbeep 500 200\n"},
+        {"click View\n", "message No data processed \nbeep 500 200\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drive(c.script), c.out) << c.script;
+    EXPECT_FALSE(written("a.csv"));
+}
+
+TEST_F(CalshiftWindow, AnUnrecognisedFormatIsRefused) {
+    write(root + "data/a.csv", "S\nDATE,RF\n15/01/2000,1\n");
+    const std::string out = drive("set fname " + root + "data/a.csv\nset Combo1 dd yyyy mm\nclick Process\n");
+    EXPECT_EQ(out.rfind("message Date Format \"dd yyyy mm\" NOT recognised", 0), 0u) << out;
+    EXPECT_FALSE(written("a.csv"));
+}
+
+TEST_F(CalshiftWindow, ConvertsAndViewsTheResult) {
+    write(root + "data/a.csv", "Station 12, 1990-2000\r\nDAY,MONTH,YEAR,RF(MM)\r\n15,1,2000,12.5\r\n3,12,1999,-99\r\n");
+    const std::string filter = "dialog CSV Files [*.csv]|*.csv|Text Files [*.txt]|*.txt|All Files [*.*]|*.*\n";
+    EXPECT_EQ(drive("dialog " + root + "data/a.csv\nclick browse\nchoose Combo1 dd mm yyyy\n"
+                    "click Process\nclick View\n"),
+              filter + kJobEnd + "view program " + root + "output/a.csv\n");
+    EXPECT_EQ(frame::fs::readText(root + "output/a.csv"),
+              "Station 12 1990-2000\r\nDate,RF(MM)\r\n1/15/2000,12.5\r\n12/3/1999,-99\r\n");
+}
+
+TEST_F(CalshiftWindow, TheFormatShownAtLoadIsUsedUntouched) {
+    write(root + "data/b.csv", "S\nDate,RF\n01/05/2000,1\n");
+    EXPECT_EQ(drive("set fname " + root + "data/b.csv\nclick Process\n"), kJobEnd);
+    EXPECT_EQ(frame::fs::readText(root + "output/b.csv"), "S\r\nDate,RF\r\n1/5/2000,1\r\n");
+}
+
+TEST_F(CalshiftWindow, ABadDateStopsTheRunAtItsLine) {
+    write(root + "data/c.csv", "S\nDATE,RF\n15/01/2000,1\n31/02/2000,1\n");
+    const std::string out = drive("set fname " + root + "data/c.csv\nset Combo1 dd mm yyyy\nclick Process\n");
+    EXPECT_NE(out.find("c.csv line 4"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_FALSE(written("c.csv"));
+}
+
+TEST_F(CalshiftWindow, AnInputInTheOutputFolderIsRefused) {
+    const std::string original = "S\nDATE,RF\n15/01/2000,1\n";
+    write(root + "output/d.csv", original);
+    const std::string out = drive("set fname " + root + "Output/d.csv\nset Combo1 dd mm yyyy\nclick Process\n");
+    EXPECT_NE(out.find("d.csv"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(frame::fs::readText(root + "output/d.csv"), original);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "SW/measureswap/window.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "frame/platform/files.h"
+#include "tools/drive/session.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+
+constexpr const char* kCanonical =
+    "DATE,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)\r\n";
+
+class MeasureswapWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = dir.path();
+        fsys::create_directories(root + "modules");
+        fsys::create_directories(root + "output");
+        fsys::create_directories(root + "data");
+    }
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string drive(const std::string& script) {
+        return frame::drive::run(make_window_measureswap(), root, script);
+    }
+    std::vector<std::string> outputs() const {
+        std::vector<std::string> names;
+        for (const auto& e : fsys::directory_iterator(root + "output"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    frame::fs::ScratchDir dir;
+    std::string root;
+};
+
+TEST_F(MeasureswapWindow, EmptyPathBoxWritesNothing) {
+    EXPECT_EQ(drive("set Text1    \nclick Process\n"), "message NO Data file selected\nbeep 500 200\n");
+    EXPECT_TRUE(outputs().empty());
+}
+
+TEST_F(MeasureswapWindow, BrowseFillsThePathBoxAndACancelKeepsIt) {
+    const std::string filter = "dialog CSV Files [*.csv]|*.csv|Text Files [*.txt]|*.txt|All Files [*.*]|*.*\n";
+    EXPECT_EQ(drive("dialog /d/a.csv\nclick Browse\ndialog\nclick Browse\nshow Text1\n"),
+              filter + filter + "Text1 visible=1 left=1080 top=1920 width=12600 height=375 text=/d/a.csv\n");
+}
+
+TEST_F(MeasureswapWindow, BatchConvertsEveryLikeFileOfTheFolder) {
+    write(root + "data/a.csv", "Station A, 1990\nDate,MaxT (F),RF (in)\n1/1/2000,100,1\n");
+    write(root + "data/B.CSV", "Station B\nDate,MinT (K)\n1/1/2000,300\n");
+    write(root + "data/mycsv", "Station C\nDate,RH1 (%)\n1/1/2000,85.6\n");
+    write(root + "data/x.txt", "not a station file");
+    EXPECT_EQ(drive("set Text1  " + root + "data/a.csv \ntick Check1 1\nclick Process\n"),
+              "message END OF JOB\nbeep 500 200\n");
+    const std::vector<std::string> expected = {"B.CSV", "a.csv", "mycsv"};
+    EXPECT_EQ(outputs(), expected);
+    EXPECT_EQ(frame::fs::readText(root + "output/a.csv"),
+              std::string("Station A\r\n") + kCanonical +
+                  "1/1/2000,37.8,-99.0,-99,-99,-99.0,25.4,-99.0,-99.0\r\n");
+    // B.CSV has no RF heading: its RF column does not take a.csv's.
+    EXPECT_EQ(frame::fs::readText(root + "output/B.CSV"),
+              std::string("Station B\r\n") + kCanonical +
+                  "1/1/2000,-99.0,26.9,-99,-99,-99.0,-99.0,-99.0,-99.0\r\n");
+    EXPECT_EQ(frame::fs::readText(root + "output/mycsv"),
+              std::string("Station C\r\n") + kCanonical +
+                  "1/1/2000,-99.0,-99.0,86,-99,-99.0,-99.0,-99.0,-99.0\r\n");
+}
+
+TEST_F(MeasureswapWindow, WithoutTheBatchBoxOnlyTheChosenFile) {
+    write(root + "data/a.csv", "S\nDate,RF(MM)\n1/1/2000,1\n");
+    write(root + "data/b.csv", "S\nDate,RF(MM)\n1/1/2000,1\n");
+    EXPECT_EQ(drive("set Text1 " + root + "data/a.csv\nclick Process\n"),
+              "message END OF JOB\nbeep 500 200\n");
+    EXPECT_EQ(outputs(), std::vector<std::string>{"a.csv"});
+}
+
+TEST_F(MeasureswapWindow, AnInputInTheOutputFolderIsRefusedBeforeAnythingIsWritten) {
+    const std::string original = "S\nDate,MAXT(F)\n1/1/2000,100\n";
+    write(root + "output/a.csv", original);
+    write(root + "output/b.csv", original);
+    for (const char* batch : {"0", "1"}) {
+        const std::string out =
+            drive("set Text1 " + root + "OUTPUT/b.csv\ntick Check1 " + batch + "\nclick Process\n");
+        EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
+        EXPECT_NE(out.find("b.csv"), std::string::npos) << out;
+        EXPECT_EQ(frame::fs::readText(root + "output/a.csv"), original);
+        EXPECT_EQ(frame::fs::readText(root + "output/b.csv"), original);
+    }
+}
+
+TEST_F(MeasureswapWindow, AFaultNamesTheFileAndLineAndEndsTheRun) {
+    write(root + "data/a.csv", "S\nDate,RF(MM),SS(HR)\n1/1/2000,1,2\n1/2/2000,1\n");
+    const std::string out = drive("set Text1 " + root + "data/a.csv\nclick Process\n");
+    EXPECT_NE(out.find("a.csv line 4"), std::string::npos) << out;
+    EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
+    EXPECT_TRUE(outputs().empty());
+}
+
+}  // namespace
