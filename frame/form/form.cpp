@@ -1,98 +1,145 @@
 #include "frame/form/form.h"
 
-#include <charconv>
+#include <algorithm>
 #include <stdexcept>
-
-#include "frame/platform/platform.h"
 
 namespace frame {
 
-Colour colourFromText(std::string_view text) {
-    // "&H00808080", "&H80000008&", "&H808080" (fewer digits: leading zeros).
-    if (text.size() >= 2 && (text[0] == '&') && (text[1] == 'H' || text[1] == 'h')) text.remove_prefix(2);
-    if (!text.empty() && text.back() == '&') text.remove_suffix(1);
-    Colour value = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (ec != std::errc() || p != text.data() + text.size()) return kWindowText;
-    return value;
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = lower(c);
+    return out;
 }
 
-Form::Form(std::string programName) : programName_(std::move(programName)) {}
+bool sameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
 
-Control& Form::add(Kind kind, std::string name, int left, int top, int w, int h, std::string text) {
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = lower(c);
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Defaults of a freshly drawn control: buttons, labels, check boxes and picture boxes take
+// the button face as background, the boxes that hold text the window background.
+Colour defaultBack(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+    case Kind::CheckBox:
+    case Kind::Button:
+    case Kind::PictureBox:
+        return kButtonFace;
+    default:
+        return kWindowBack;
+    }
+}
+
+}  // namespace
+
+Colour colourFromText(std::string_view text) {
+    std::string_view t = text;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '&')) t.remove_suffix(1);
+    if (t.size() >= 2 && t[0] == '&' && lower(t[1]) == 'h') t.remove_prefix(2);
+    else if (t.size() >= 2 && t[0] == '0' && lower(t[1]) == 'x') t.remove_prefix(2);
+    if (t.empty() || t.size() > 8) throw std::invalid_argument("not a colour: " + std::string(text));
+    Colour c = 0;
+    for (char ch : t) {
+        const int d = hexDigit(ch);
+        if (d < 0) throw std::invalid_argument("not a colour: " + std::string(text));
+        c = (c << 4) | static_cast<Colour>(d);
+    }
+    return c;
+}
+
+Form::Form(std::string programName) : programName_(std::move(programName)) {
+    // Window designs hold a reference to a control while they add the next ones; the room
+    // kept here means adding never moves the controls already there.
+    controls_.reserve(512);
+}
+
+Control& Form::add(Kind kind, std::string name, int left, int top, int width, int height,
+                   std::string text) {
     Control c;
     c.kind = kind;
     c.name = std::move(name);
     c.left = left;
     c.top = top;
-    c.width = w;
-    c.height = h;
+    c.width = width;
+    c.height = height;
     c.text = std::move(text);
-    switch (kind) {
-        case Kind::TextBox:
-        case Kind::ComboBox:
-        case Kind::ListBox:
-        case Kind::CheckList:
-            c.back = kWhite;
-            break;
-        case Kind::Button:
-            c.back = kButtonFace;
-            break;
-        case Kind::Label:
-        case Kind::CheckBox:
-            c.back = kButtonFace;
-            break;
-        default:
-            break;
-    }
-    controls_.push_back(std::move(c));
-    return controls_.back();
+    c.back = defaultBack(kind);
+    // Behind every control of a higher layer.
+    auto at = std::find_if(controls_.begin(), controls_.end(),
+                           [](const Control& k) { return k.z > 0; });
+    return *controls_.insert(at, std::move(c));
+}
+
+Control* Form::find(std::string_view name) {
+    for (auto& c : controls_)
+        if (c.name == name) return &c;
+    for (auto& c : controls_)
+        if (sameNoCase(c.name, name)) return &c;
+    return nullptr;
+}
+
+const Control* Form::find(std::string_view name) const {
+    return const_cast<Form*>(this)->find(name);
 }
 
 Control& Form::operator[](std::string_view name) {
-    for (auto& c : controls_)
-        if (c.name == name) return c;
-    throw std::out_of_range("the window has no control named " + std::string(name));
+    if (Control* c = find(name)) return *c;
+    throw std::out_of_range("no control " + std::string(name));
 }
 
 const Control& Form::operator[](std::string_view name) const {
-    for (const auto& c : controls_)
-        if (c.name == name) return c;
-    throw std::out_of_range("the window has no control named " + std::string(name));
+    if (const Control* c = find(name)) return *c;
+    throw std::out_of_range("no control " + std::string(name));
 }
 
-bool Form::has(std::string_view name) const {
-    for (const auto& c : controls_)
-        if (c.name == name) return true;
-    return false;
+bool Form::has(std::string_view name) const { return find(name) != nullptr; }
+
+void Form::setLayer(std::string_view name, int z) {
+    (*this)[name].z = z;
+    std::stable_sort(controls_.begin(), controls_.end(),
+                     [](const Control& a, const Control& b) { return a.z < b.z; });
 }
 
 void Form::on(std::string_view control, Event event, Handler handler) {
-    handlers_[{std::string(control), event}] = std::move(handler);
+    handlers_[{lowered(control), event}].push_back(std::move(handler));
 }
 
 bool Form::handles(std::string_view control, Event event) const {
-    return handlers_.count({std::string(control), event}) != 0;
+    return handlers_.count({lowered(control), event}) != 0;
 }
 
 void Form::fire(std::string_view control, Event event) {
-    auto it = handlers_.find({std::string(control), event});
+    auto it = handlers_.find({lowered(control), event});
     if (it == handlers_.end()) return;
-    Handler h = it->second;   // a handler may register others while it runs
-    h();
+    // A handler may register further handlers: run a copy of the list as it is now.
+    const std::vector<Handler> list = it->second;
+    for (const auto& h : list) h();
 }
 
 Platform& Form::platform() {
-    if (!platform_) throw std::logic_error("the window " + programName_ + " has no platform attached");
+    if (!platform_) throw std::logic_error("window " + programName_ + " has no platform attached");
     return *platform_;
 }
 
 std::string Form::trimmed(std::string_view name) const {
-    const std::string& t = (*this)[name].text;
-    auto b = t.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    auto e = t.find_last_not_of(' ');
-    return t.substr(b, e - b + 1);
+    std::string_view t = (*this)[name].text;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::string(t);
 }
 
 }  // namespace frame

@@ -59,6 +59,9 @@ struct Control {
     std::string picture;
     int pictureWidth = 0, pictureHeight = 0;
     int lineWidth = 1;                                 // lines: x1=left,y1=top,x2=width,y2=height
+    // Stacking layer: controls stand back to front by layer, then in order of adding.
+    // The message panel sits in layer 1 so that controls added after it stay behind it.
+    int z = 0;
 };
 
 class Form {
@@ -76,20 +79,30 @@ public:
     std::string caption;
     int width = 15240, height = 10035;                 // twips
     bool maximisedDesign = false;
+    int borderStyle = 2;                               // 2 sizable, 3 fixed dialog, 1 fixed single
+    int screenLeft = 0;                                // the window's left edge on the screen (twips)
 
-    // Controls, back to front in order of adding.
+    // Controls, back to front by layer, then in order of adding: a new control (layer 0)
+    // goes behind every control of a higher layer. Names are found exactly, else without
+    // regard to letter case (help, Help and HELP name one control).
     Control& add(Kind kind, std::string name, int left, int top, int width, int height,
                  std::string text = {});
     Control& operator[](std::string_view name);          // throws std::out_of_range naming it
     const Control& operator[](std::string_view name) const;
     bool has(std::string_view name) const;
+    Control* find(std::string_view name);                // nullptr when there is none
+    const Control* find(std::string_view name) const;
+    // Moves a control into a layer (see Control::z), keeping the order within layers.
+    void setLayer(std::string_view name, int z);
     std::vector<Control>& controls() { return controls_; }
     const std::vector<Control>& controls() const { return controls_; }
 
-    // Events.
+    // Events. A control may have several handlers for one event; they run in the order
+    // they were registered (the frame's own first). Control names match without regard
+    // to letter case.
     void on(std::string_view control, Event event, Handler handler);
     bool handles(std::string_view control, Event event) const;
-    // Runs the handler, if any. Load and Activate use the control name "Form".
+    // Runs the handlers, if any. Load and Activate use the control name "Form".
     void fire(std::string_view control, Event event);
 
     // The platform, attached by the binding or the driver before Load.
@@ -111,7 +124,7 @@ public:
 private:
     std::string programName_;
     std::vector<Control> controls_;
-    std::map<std::pair<std::string, Event>, Handler> handlers_;
+    std::map<std::pair<std::string, Event>, std::vector<Handler>> handlers_;
     Platform* platform_ = nullptr;
 };
 
