@@ -211,16 +211,23 @@ bool userFocus(Qt::FocusReason r) {
 
 }  // namespace
 
+// One control's widget. Views are found by the control's name (and, for a name used
+// twice, its occurrence), so that controls may be added anywhere in the stacking order.
+struct FormView::View {
+    std::string key;
+    std::string name;
+    Kind kind = Kind::Label;
+    QWidget* w = nullptr;
+    Control last;
+    bool synced = false;
+    bool focused = false;
+};
+
 struct FormView::Impl {
-    struct View {
-        Kind kind = Kind::Label;
-        QWidget* w = nullptr;
-        Control last;
-        bool synced = false;
-        bool focused = false;
-    };
-    std::vector<View> views;
-    std::unordered_map<QObject*, std::size_t> owner;   // widget (or viewport) -> control
+    std::vector<std::unique_ptr<View>> views;
+    std::unordered_map<std::string, View*> byKey;
+    std::vector<View*> order;                      // back to front at the last refresh
+    std::unordered_map<QObject*, View*> owner;      // widget (or viewport) -> its view
     bool syncing = false;
     bool loaded = false;
     bool activated = false;
@@ -243,32 +250,52 @@ FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(form), 
 FormView::~FormView() {
     form_.refresh = nullptr;
     d_->owner.clear();
-    for (auto& v : d_->views) delete v.w;
+    for (auto& v : d_->views) delete v->w;
     d_->views.clear();
 }
 
-int FormView::indexOf(std::string_view name) const {
-    const auto& cs = form_.controls();
-    for (std::size_t i = 0; i < cs.size(); ++i)
-        if (cs[i].name == name) return int(i);
+Control* FormView::controlOf(const View& v) {
+    // The key is the name, or name + "#" + occurrence for a name used more than once.
+    std::size_t seen = 0;
+    for (auto& c : form_.controls()) {
+        if (c.name != v.name) continue;
+        std::string key = seen++ == 0 ? c.name : c.name + "#" + std::to_string(seen - 1);
+        if (key == v.key) return &c;
+    }
+    return nullptr;
+}
+
+FormView::View* FormView::viewOf(std::string_view name) const {
+    auto it = d_->byKey.find(std::string(name));
+    if (it != d_->byKey.end()) return it->second;
     QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    for (std::size_t i = 0; i < cs.size(); ++i)
-        if (qs(cs[i].name).compare(n, Qt::CaseInsensitive) == 0) return int(i);
-    return -1;
+    for (auto& v : d_->views)
+        if (qs(v->name).compare(n, Qt::CaseInsensitive) == 0) return v.get();
+    return nullptr;
 }
 
 QWidget* FormView::widget(std::string_view name) const {
-    int i = indexOf(name);
-    if (i < 0 || std::size_t(i) >= d_->views.size()) return nullptr;
-    return d_->views[std::size_t(i)].w;
+    View* v = viewOf(name);
+    return v ? v->w : nullptr;
 }
 
-void FormView::build(std::size_t i) {
-    const Control& c = form_.controls()[i];
-    auto control = [this, i]() -> Control& { return form_.controls()[i]; };
-    auto fireOwn = [this, i](Event e) {
-        std::string name = form_.controls()[i].name;   // a handler may add controls
-        fire(name, e);
+FormView::View* FormView::build(const Control& c, const std::string& key) {
+    auto owned = std::make_unique<View>();
+    View* view = owned.get();
+    view->key = key;
+    view->name = c.name;
+    view->kind = c.kind;
+    // Input reaches the control's model before its handler runs; a control that is gone
+    // from the model takes no input.
+    static Control nowhere;
+    auto control = [this, view]() -> Control& {
+        Control* m = controlOf(*view);
+        if (m) return *m;
+        nowhere = Control{};
+        return nowhere;
+    };
+    auto fireOwn = [this, view](Event e) {
+        if (controlOf(*view)) fire(std::string(view->name), e);
     };
     QWidget* w = nullptr;
     std::vector<QObject*> watched;
@@ -390,27 +417,51 @@ void FormView::build(std::size_t i) {
     }
     for (QObject* o : watched) {
         o->installEventFilter(this);
-        d_->owner[o] = i;
+        d_->owner[o] = view;
     }
-    // Built in the controls' order, so each lies in front of those before it.
-    d_->views.push_back({c.kind, w, Control{}, false, false});
+    view->w = w;
+    d_->byKey[key] = view;
+    d_->views.push_back(std::move(owned));
+    return view;
 }
 
 void FormView::sync() {
     bool outer = !d_->syncing;
     d_->syncing = true;
-    while (d_->views.size() < form_.controls().size()) build(d_->views.size());
     QString caption = qs(form_.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     QSize size(std::max(1, px(form_.width)), std::max(1, px(form_.height)));
     if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
-    for (std::size_t i = 0; i < d_->views.size(); ++i) syncOne(i);
+
+    std::vector<View*> now;
+    std::unordered_map<std::string, std::size_t> seen;
+    for (const Control& c : form_.controls()) {
+        std::size_t k = seen[c.name]++;
+        std::string key = k == 0 ? c.name : c.name + "#" + std::to_string(k);
+        auto it = d_->byKey.find(key);
+        View* v = it != d_->byKey.end() && it->second->kind == c.kind ? it->second : nullptr;
+        if (!v) {
+            if (it != d_->byKey.end()) {   // the name now holds another kind of control
+                it->second->w->hide();
+                it->second->key.clear();
+                d_->byKey.erase(it);
+            }
+            v = build(c, key);
+        }
+        now.push_back(v);
+    }
+    // Back to front in the model's order: each control lies in front of those before it.
+    if (now != d_->order) {
+        for (View* v : now) v->w->raise();
+        for (auto& v : d_->views)
+            if (std::find(now.begin(), now.end(), v.get()) == now.end()) v->w->hide();
+        d_->order = now;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) syncOne(*now[i], form_.controls()[i]);
     if (outer) d_->syncing = false;
 }
 
-void FormView::syncOne(std::size_t i) {
-    const Control& c = form_.controls()[i];
-    auto& v = d_->views[i];
+void FormView::syncOne(View& v, const Control& c) {
     QWidget* w = v.w;
     QSignalBlocker block(w);
     const Control* last = v.synced ? &v.last : nullptr;
@@ -610,12 +661,11 @@ void FormView::report(const std::string& text) {
 }
 
 bool FormView::click(std::string_view name) {
-    int i = indexOf(name);
-    if (i < 0) return false;
     sync();
-    auto& v = d_->views[std::size_t(i)];
-    if (auto* b = qobject_cast<QAbstractButton*>(v.w)) b->click();
-    else if (v.w->isEnabled()) fire(form_.controls()[std::size_t(i)].name, Event::Click);
+    View* v = viewOf(name);
+    if (!v || !controlOf(*v)) return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(v->w)) b->click();
+    else if (v->w->isEnabled()) fire(std::string(v->name), Event::Click);
     return true;
 }
 
@@ -623,21 +673,21 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (d_->syncing) return false;
     auto it = d_->owner.find(watched);
     if (it == d_->owner.end()) return false;
-    const std::size_t i = it->second;
-    auto& v = d_->views[i];
+    View& v = *it->second;
+    if (!controlOf(v)) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
             (v.kind == Kind::Label || v.kind == Kind::TextBox || v.kind == Kind::Image ||
              v.kind == Kind::PictureBox))
-            fire(form_.controls()[i].name, Event::Click);
+            fire(std::string(v.name), Event::Click);
         break;
     case QEvent::FocusIn:
         if (v.kind == Kind::TextBox || v.kind == Kind::ComboBox) {
             bool fresh = !v.focused;
             v.focused = true;   // a combo box's edit field and the box itself count as one
             if (fresh && userFocus(static_cast<QFocusEvent*>(event)->reason()))
-                fire(form_.controls()[i].name, Event::GotFocus);
+                fire(std::string(v.name), Event::GotFocus);
         }
         break;
     case QEvent::FocusOut: {

@@ -58,10 +58,12 @@ protected:
 
 private:
     struct Impl;
-    void build(std::size_t index);
-    void syncOne(std::size_t index);
+    struct View;
+    View* build(const Control& control, const std::string& key);
+    void syncOne(View& view, const Control& control);
     void report(const std::string& text);
-    int indexOf(std::string_view name) const;
+    View* viewOf(std::string_view name) const;
+    Control* controlOf(const View& view);
 
     Form& form_;
     std::unique_ptr<Impl> d_;

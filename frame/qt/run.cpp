@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <exception>
 
 #include "frame/qt/binding.h"
 #include "frame/qt/desktop.h"
+#include "frame/qt/pictures.h"
 
 namespace frame::qt {
 
@@ -16,6 +20,13 @@ int run(int argc, char** argv, std::unique_ptr<Form> (*make)()) {
     // One look on every desktop, so that the windows' own colours are honoured.
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     installFontSubstitutes();
+    QPixmap icon(64, 64);
+    icon.fill(Qt::transparent);
+    {
+        QPainter p(&icon);
+        paintLogo(p, QRectF(0, 0, 64, 64));
+    }
+    QApplication::setWindowIcon(QIcon(icon));
 
     std::unique_ptr<Form> form;
     try {

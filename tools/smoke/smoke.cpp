@@ -14,6 +14,9 @@
 #include "frame/qt/binding.h"
 #include "frame/shell/registry.h"
 
+// Under LeakSanitizer: fontconfig's process-long cache is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 QApplication& app() {

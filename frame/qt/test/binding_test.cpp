@@ -255,6 +255,37 @@ TEST_F(Binding, AFaultInAHandlerBecomesAMessageAndTheWindowGoesOn) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"Process Click Text1="}));
 }
 
+TEST_F(Binding, StackingFollowsTheModelOrderAndInputItsControl) {
+    // Two overlapping labels: the later one is in front.
+    form.add(Kind::Label, "Back", 7000, 240, 1500, 600, "back");
+    form.add(Kind::Label, "Front", 7000, 240, 1500, 600, "front");
+    view->sync();
+    const QPoint inside(px(7000) + 10, px(240) + 10);
+    EXPECT_EQ(view->childAt(inside), view->widget("Front"));
+
+    // A control inserted before the others (a lower layer) stands behind them, and every
+    // widget still shows and feeds its own control.
+    auto& cs = form.controls();
+    Control behind;
+    behind.kind = Kind::Label;
+    behind.name = "Behind";
+    behind.left = 7000;
+    behind.top = 240;
+    behind.width = 1500;
+    behind.height = 600;
+    behind.text = "behind";
+    cs.insert(cs.begin(), behind);
+    std::swap(cs[cs.size() - 1], cs[cs.size() - 2]);   // Back now in front of Front
+    view->sync();
+    EXPECT_EQ(view->childAt(inside), view->widget("Back"));
+    EXPECT_EQ(get<QLabel>("Behind")->text(), "behind");
+    EXPECT_EQ(get<QLabel>("Front")->text(), "front");
+    QTest::keyClicks(get<QLineEdit>("Text1"), "abc");
+    EXPECT_EQ(form["Text1"].text, "abc");
+    view->click("Process");
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Process Click Text1=abc"}));
+}
+
 TEST_F(Binding, PicturesAndLogo) {
     Control& help = form["Picture1"];
     help.picture = "probe help\nWhat it does: nothing at all, in a few words that wrap.";
