@@ -38,7 +38,7 @@ inline std::size_t lineEndAt(const std::string& t, std::size_t p) {
 }
 
 struct RawField {
-    std::string text;
+    std::string_view text;   // a view into the reader's text
     bool quoted = false;
     long line = 0;
 };
@@ -82,7 +82,7 @@ static RawField readRaw(const std::string& t, std::size_t& pos, long& line, cons
         f.quoted = true;
         std::size_t p = pos + 1;
         while (p < n && t[p] != '"' && lineEndAt(t, p) == 0) ++p;
-        f.text.assign(t, pos + 1, p - pos - 1);
+        f.text = std::string_view(t).substr(pos + 1, p - pos - 1);
         if (p < n && t[p] == '"') ++p;
         consumeSeparator(nextSeparator(p));
         return f;
@@ -91,17 +91,17 @@ static RawField readRaw(const std::string& t, std::size_t& pos, long& line, cons
     const std::size_t sep = nextSeparator(pos);
     std::size_t e = sep;
     while (e > start && t[e - 1] == ' ') --e;
-    f.text.assign(t, start, e - start);
+    f.text = std::string_view(t).substr(start, e - start);
     consumeSeparator(sep);
     return f;
 }
 
-std::string FieldReader::field() { return readRaw(text_, pos_, line_, name_).text; }
+std::string FieldReader::field() { return std::string(readRaw(text_, pos_, line_, name_).text); }
 
 static double numberOf(const RawField& f, const std::string& name) {
     const auto s = detail::scanNumber(f.text);
     if (s.overflow)
-        throw FileFault(name, f.line, "the number " + f.text + " is too large to be read");
+        throw FileFault(name, f.line, "the number " + std::string(f.text) + " is too large to be read");
     return s.value;
 }
 
@@ -114,7 +114,7 @@ float FieldReader::single() {
     const RawField f = readRaw(text_, pos_, line_, name_);
     const double v = numberOf(f, name_);
     if (std::fabs(v) > FLT_MAX)
-        throw FileFault(name_, f.line, "the number " + f.text + " is too large to be read");
+        throw FileFault(name_, f.line, "the number " + std::string(f.text) + " is too large to be read");
     return static_cast<float>(v);
 }
 
@@ -123,22 +123,22 @@ std::int32_t FieldReader::whole() {
     const double v = std::round(numberOf(f, name_));   // half away from zero
     if (v > 2147483647.0 || v < -2147483648.0)
         throw FileFault(name_, f.line,
-                        "the number " + f.text + " is too large for a whole number");
+                        "the number " + std::string(f.text) + " is too large for a whole number");
     return static_cast<std::int32_t>(v);
 }
 
 Untyped FieldReader::untyped() {
-    RawField f = readRaw(text_, pos_, line_, name_);
+    const RawField f = readRaw(text_, pos_, line_, name_);
     Untyped u;
     double v = 0;
     if (f.quoted)
-        u.v = std::move(f.text);
+        u.v = std::string(f.text);
     else if (f.text.empty())
         u.v = std::monostate{};
     else if (parseNumber(f.text, v))
         u.v = v;
     else
-        u.v = std::move(f.text);
+        u.v = std::string(f.text);
     return u;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "frame/text/detail.h"
@@ -134,26 +135,66 @@ struct Pattern {
     int wholePlaces = 0;
     int minWhole = 0;            // places from the leftmost "0" of the whole part to its end
     int decimals = 0;
+    // Literals only in front of the whole part's places, only places after the point:
+    // then the text is the literals, the sign, the digits and the decimals in a row.
+    bool simple = true;
+    std::size_t prefix = 0;      // literal characters in front (simple patterns)
 };
 
 inline bool isPlace(char c) { return c == '0' || c == '#'; }
 
 Pattern parsePattern(std::string_view p) {
     Pattern pt;
-    const auto point = p.find('.');
-    pt.hasPoint = point != std::string_view::npos;
-    pt.whole = pt.hasPoint ? p.substr(0, point) : p;
-    pt.frac = pt.hasPoint ? p.substr(point + 1) : std::string_view();
+    const std::size_t n = p.size();
+    std::size_t i = 0;
+    while (i < n && p[i] != '.' && !isPlace(p[i])) ++i;
+    pt.prefix = i;
     bool zeroSeen = false;
-    for (char c : pt.whole) {
-        if (!isPlace(c)) continue;
+    for (; i < n && p[i] != '.'; ++i) {
+        const char c = p[i];
+        if (!isPlace(c)) {
+            pt.simple = false;
+            continue;
+        }
         ++pt.wholePlaces;
         zeroSeen = zeroSeen || c == '0';
-        if (zeroSeen) ++pt.minWhole;
+        pt.minWhole += zeroSeen;
     }
-    for (char c : pt.frac)
-        if (isPlace(c)) ++pt.decimals;
+    pt.whole = p.substr(0, i);
+    if (i < n) {
+        pt.hasPoint = true;
+        pt.frac = p.substr(i + 1);
+        for (char c : pt.frac) {
+            if (isPlace(c))
+                ++pt.decimals;
+            else
+                pt.simple = false;
+        }
+    }
     return pt;
+}
+
+// Programs format with a handful of patterns over and over: the last few parsed ones
+// are kept, each with its own copy of the pattern's characters.
+const Pattern& cachedPattern(std::string_view p, Pattern& scratch) {
+    struct Slot {
+        char text[32];
+        std::size_t len = sizeof text;   // no pattern yet
+        Pattern pt;
+    };
+    thread_local Slot slots[4];
+    thread_local unsigned next = 0;
+    if (p.size() >= sizeof slots[0].text) {
+        scratch = parsePattern(p);
+        return scratch;
+    }
+    for (const Slot& s : slots)
+        if (s.len == p.size() && std::memcmp(s.text, p.data(), p.size()) == 0) return s.pt;
+    Slot& s = slots[next++ & 3u];
+    std::memcpy(s.text, p.data(), p.size());
+    s.len = p.size();
+    s.pt = parsePattern(std::string_view(s.text, s.len));
+    return s.pt;
 }
 
 // Lays the rounded number out along the pattern. `w` holds the whole part's digits
@@ -161,55 +202,72 @@ Pattern parsePattern(std::string_view p) {
 // front of the first digit or point written; literal characters are written where
 // they stand.
 std::string layoutPattern(const Pattern& pt, bool neg, std::string_view w, std::string_view f) {
-    std::string out;
-    out.reserve(pt.whole.size() + pt.frac.size() + w.size() + 2);
+    if (pt.simple) {
+        const std::size_t zeros = w.size() < static_cast<std::size_t>(pt.minWhole)
+                                      ? static_cast<std::size_t>(pt.minWhole) - w.size() : 0;
+        const std::size_t size = pt.prefix + neg + zeros + w.size() + (pt.hasPoint ? 1 + f.size() : 0);
+        std::string out(size, '0');
+        char* o = out.data();
+        for (std::size_t i = 0; i < pt.prefix; ++i) *o++ = pt.whole[i];
+        if (neg) *o++ = '-';
+        o += zeros;
+        for (char c : w) *o++ = c;
+        if (pt.hasPoint) {
+            *o++ = '.';
+            for (char c : f) *o++ = c;
+        }
+        return out;
+    }
+    const std::size_t cap = pt.whole.size() + pt.frac.size() + w.size() + 4;
+    char stack[96];
+    std::string heap;
+    char* out = stack;
+    if (cap > sizeof stack) {
+        heap.resize(cap);
+        out = heap.data();
+    }
+    std::size_t n = 0;
     const int len = static_cast<int>(w.size());
     const int need = len > pt.minWhole ? len : pt.minWhole;   // whole digits written
     const int zeros = need - len;                              // leading zeros forced by "0"
     bool signPending = neg;
     auto digitAt = [&](int fromLeft) -> char {    // fromLeft in 0..need-1
-        return fromLeft < zeros ? '0' : w[fromLeft - zeros];
+        return fromLeft < zeros ? '0' : w[static_cast<std::size_t>(fromLeft - zeros)];
     };
     auto sign = [&] {
         if (signPending) {
-            out += '-';
+            out[n++] = '-';
             signPending = false;
         }
     };
     int place = 0;   // digit places of the whole part met so far
     for (char c : pt.whole) {
         if (!isPlace(c)) {
-            out += c;
+            out[n++] = c;
             continue;
         }
         const int k = pt.wholePlaces - 1 - place;   // this place's position from the right
         if (place == 0 && need > pt.wholePlaces) {  // digits beyond the places go in front
             sign();
-            for (int i = 0; i < need - pt.wholePlaces; ++i) out += digitAt(i);
+            for (int i = 0; i < need - pt.wholePlaces; ++i) out[n++] = digitAt(i);
         }
         if (k < need) {
             sign();
-            out += digitAt(need - 1 - k);
+            out[n++] = digitAt(need - 1 - k);
         }
         ++place;
     }
     if (pt.wholePlaces == 0 && need > 0) {
         sign();
-        for (int i = 0; i < need; ++i) out += digitAt(i);
+        for (int i = 0; i < need; ++i) out[n++] = digitAt(i);
     }
     if (pt.hasPoint) {
         sign();
-        out += '.';
+        out[n++] = '.';
         std::size_t next = 0;
-        for (char c : pt.frac) {
-            if (isPlace(c)) {
-                out += f[next++];
-            } else {
-                out += c;
-            }
-        }
+        for (char c : pt.frac) out[n++] = isPlace(c) ? f[next++] : c;
     }
-    return out;
+    return std::string(out, n);
 }
 
 // The slow, exact path: round the decimal form at the pattern's decimals.
@@ -231,12 +289,11 @@ std::string formatDecimal(Decimal x, const Pattern& pt) {
 }
 
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t kIPow10[] = {1,      10,      100,      1000,      10000,
-                                     100000, 1000000, 10000000, 100000000, 1000000000};
 
 template <class T>
 std::string formatValue(T v, std::string_view pattern, int prec, double relErr) {
-    const Pattern pt = parsePattern(pattern);
+    Pattern scratch;
+    const Pattern& pt = cachedPattern(pattern, scratch);
     if (pt.wholePlaces == 0 && !pt.hasPoint) {
         // No digit places at all: the literal text, as a pattern of literals writes.
         return std::string(pattern);
@@ -249,31 +306,46 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
         const double a = std::fabs(static_cast<double>(v));
         const double s = a * kPow10[pt.decimals];
         if (s < 1e15) {
-            const double fl = std::floor(s);
-            const double frac = s - fl;
+            const auto whole = static_cast<std::uint64_t>(s);
+            const double frac = s - static_cast<double>(whole);
             const double eps = s * relErr + 1e-9;
             if (std::fabs(frac - 0.5) > eps) {
-                std::uint64_t r = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
+                std::uint64_t r = whole + (frac > 0.5 ? 1 : 0);
                 const bool neg = v < 0 && r != 0;
-                const std::uint64_t unit = kIPow10[pt.decimals];
-                const std::uint64_t wv = r / unit, fv = r % unit;
-                char wb[24], fb[16];
-                std::size_t wl = 0;
-                if (wv != 0) wl = static_cast<std::size_t>(std::to_chars(wb, wb + sizeof wb, wv).ptr - wb);
-                std::uint64_t t = fv;
-                for (int i = pt.decimals - 1; i >= 0; --i) {
-                    fb[i] = static_cast<char>('0' + t % 10);
-                    t /= 10;
+                char buf[80];
+                char* const end = buf + sizeof buf;
+                char* p = end;
+                for (int i = 0; i < pt.decimals; ++i) {
+                    *--p = static_cast<char>('0' + r % 10);
+                    r /= 10;
                 }
-                return layoutPattern(pt, neg, std::string_view(wb, wl),
-                                     std::string_view(fb, static_cast<std::size_t>(pt.decimals)));
+                char* const fracAt = p;
+                if (pt.simple) {
+                    // Written right to left: decimals, point, whole digits, sign, literals.
+                    if (pt.hasPoint) *--p = '.';
+                    int written = 0;
+                    for (; r != 0; ++written) {
+                        *--p = static_cast<char>('0' + r % 10);
+                        r /= 10;
+                    }
+                    for (; written < pt.minWhole; ++written) *--p = '0';
+                    if (neg) *--p = '-';
+                    for (std::size_t i = pt.prefix; i > 0; --i) *--p = pt.whole[i - 1];
+                    return std::string(p, static_cast<std::size_t>(end - p));
+                }
+                while (r != 0) {
+                    *--p = static_cast<char>('0' + r % 10);
+                    r /= 10;
+                }
+                return layoutPattern(pt, neg, std::string_view(p, static_cast<std::size_t>(fracAt - p)),
+                                     std::string_view(fracAt, static_cast<std::size_t>(end - fracAt)));
             }
         }
     }
     return formatDecimal(decimalForm(v, prec), pt);
 }
 
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 }  // namespace
 
@@ -302,54 +374,78 @@ namespace detail {
 
 Scanned scanNumber(std::string_view t) {
     Scanned out;
-    const std::size_t n = t.size();
-    std::size_t i = 0;
+    const char* const begin = t.data();
+    const char* const end = begin + t.size();
+    const char* p = begin;
     bool neg = false;
-    if (i < n && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
-    const std::size_t intStart = i;
-    while (i < n && isDigit(t[i])) ++i;
-    const std::size_t intEnd = i;
-    std::size_t fracStart = i, fracEnd = i;
-    if (i < n && t[i] == '.') {
-        fracStart = fracEnd = i + 1;
-        while (fracEnd < n && isDigit(t[fracEnd])) ++fracEnd;
-        if (intEnd > intStart || fracEnd > fracStart) i = fracEnd;
-        else fracStart = fracEnd = i;
+    if (p < end && (*p == '+' || *p == '-')) neg = *p++ == '-';
+    // The digits are gathered on the way as an integer mantissa, so that short decimals
+    // need no second parse; the mantissa is used only when no digit was lost.
+    std::uint64_t mant = 0;
+    const char* const intStart = p;
+    while (p < end && isDigit(*p)) mant = mant * 10 + static_cast<unsigned>(*p++ - '0');
+    const char* const intEnd = p;
+    const char* fracStart = p;
+    const char* fracEnd = p;
+    if (p < end && *p == '.') {
+        const char* q = p + 1;
+        std::uint64_t m = mant;
+        while (q < end && isDigit(*q)) m = m * 10 + static_cast<unsigned>(*q++ - '0');
+        if (intEnd > intStart || q > p + 1) {
+            fracStart = p + 1;
+            fracEnd = q;
+            mant = m;
+            p = q;
+        }
     }
     if (intEnd == intStart && fracEnd == fracStart) return out;   // no number here
-    std::size_t end = i;
+    const char* stop = p;
     long exp10 = 0;
-    if (i < n && (t[i] == 'E' || t[i] == 'e')) {
-        std::size_t j = i + 1;
+    if (p < end && (*p == 'E' || *p == 'e')) {
+        const char* q = p + 1;
         bool eneg = false;
-        if (j < n && (t[j] == '+' || t[j] == '-')) eneg = t[j++] == '-';
-        const std::size_t expStart = j;
-        for (; j < n && isDigit(t[j]); ++j)
-            if (exp10 < 1000000) exp10 = exp10 * 10 + (t[j] - '0');
-        if (j > expStart) {
-            end = j;
+        if (q < end && (*q == '+' || *q == '-')) eneg = *q++ == '-';
+        const char* const expStart = q;
+        for (; q < end && isDigit(*q); ++q)
+            if (exp10 < 1000000) exp10 = exp10 * 10 + (*q - '0');
+        if (q > expStart) {
+            stop = q;
             if (eneg) exp10 = -exp10;
         } else {
             exp10 = 0;
         }
     }
-    out.used = end;
+    out.used = static_cast<std::size_t>(stop - begin);
+    const long digitCount = (intEnd - intStart) + (fracEnd - fracStart);
+    const long e = exp10 - (fracEnd - fracStart);
     double v = 0;
-    auto r = std::from_chars(t.data() + intStart, t.data() + end, v);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: the power of ten of the first non-zero
-        // digit, with the exponent, tells which.
-        long power = 0;
-        bool nonZero = false;
-        for (std::size_t k = intStart; k < intEnd && !nonZero; ++k)
-            if (t[k] != '0') nonZero = true, power = static_cast<long>(intEnd - k) - 1;
-        for (std::size_t k = fracStart; k < fracEnd && !nonZero; ++k)
-            if (t[k] != '0') nonZero = true, power = -static_cast<long>(k - fracStart) - 1;
-        if (nonZero && power + exp10 > 0) {
-            out.overflow = true;
-            v = std::numeric_limits<double>::max();
-        } else {
-            v = 0;
+    if (digitCount <= 19 && mant <= (std::uint64_t{1} << 53) && e >= -22 && e <= 22) {
+        // Both the mantissa and the power of ten are exact doubles: one correctly
+        // rounded operation gives the nearest double.
+        static constexpr double kP[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double m = static_cast<double>(mant);
+        v = e < 0 ? m / kP[-e] : m * kP[e];
+    } else if (digitCount <= 19 && mant == 0) {
+        v = 0;
+    } else {
+        auto r = std::from_chars(intStart, stop, v);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Too large or too small for a double: the power of ten of the first non-zero
+            // digit, with the exponent, tells which.
+            long power = 0;
+            bool nonZero = false;
+            for (const char* k = intStart; k < intEnd && !nonZero; ++k)
+                if (*k != '0') nonZero = true, power = static_cast<long>(intEnd - k) - 1;
+            for (const char* k = fracStart; k < fracEnd && !nonZero; ++k)
+                if (*k != '0') nonZero = true, power = -static_cast<long>(k - fracStart) - 1;
+            if (nonZero && power + exp10 > 0) {
+                out.overflow = true;
+                v = std::numeric_limits<double>::max();
+            } else {
+                v = 0;
+            }
         }
     }
     out.value = neg ? -v : v;
@@ -366,12 +462,37 @@ double valueOf(std::string_view text) {
 }
 
 bool parseNumber(std::string_view text, double& out) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
+    const char* b = text.data();
+    const char* e = b + text.size();
+    while (b < e && *b == ' ') ++b;
+    while (e > b && e[-1] == ' ') --e;
     if (b == e) return false;
-    const auto s = detail::scanNumber(text.substr(b, e - b));
-    if (s.used != e - b || s.overflow) return false;
+    // The data files' usual form first: an optional minus, up to 15 digits with at most
+    // one point, nothing else.
+    {
+        const char* p = b;
+        const bool neg = *p == '-';
+        if (neg) ++p;
+        std::uint64_t mant = 0;
+        const char* const digitsAt = p;
+        while (p < e && isDigit(*p)) mant = mant * 10 + static_cast<unsigned char>(*p++ - '0');
+        long count = p - digitsAt, decimals = 0;
+        if (p < e && *p == '.') {
+            const char* const fracAt = ++p;
+            while (p < e && isDigit(*p)) mant = mant * 10 + static_cast<unsigned char>(*p++ - '0');
+            decimals = p - fracAt;
+            count += decimals;
+        }
+        if (p == e && count > 0 && count <= 15) {
+            static constexpr double kP[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double v = static_cast<double>(mant) / kP[decimals];   // exact operands
+            out = neg && mant != 0 ? -v : v;
+            return true;
+        }
+    }
+    const auto s = detail::scanNumber(std::string_view(b, static_cast<std::size_t>(e - b)));
+    if (s.used != static_cast<std::size_t>(e - b) || s.overflow) return false;
     out = s.value;
     return true;
 }

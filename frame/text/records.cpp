@@ -1,6 +1,9 @@
 #include "frame/text/records.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "frame/text/detail.h"
 #include "frame/text/fault.h"
@@ -12,6 +15,12 @@ namespace {
 inline bool isFiller(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 }  // namespace
+
+inline void RecordReader::addField(const char* b, const char* e) {
+    while (b < e && *b == ' ') ++b;
+    while (e > b && e[-1] == ' ') --e;
+    fields_.emplace_back(b, static_cast<std::size_t>(e - b));
+}
 
 RecordReader::RecordReader(std::string content, std::string name)
     : text_(std::move(content)), name_(std::move(name)) {
@@ -52,23 +61,58 @@ const std::vector<std::string_view>& RecordReader::record(int count) {
     if (pos_ >= contentEnd_)
         throw FileFault(name_, 0, "the file ends early: more records were expected after line " +
                                       std::to_string(line_));
-    const std::string_view ln = nextLine(text_, pos_, line_, name_);
+    // One pass over the line: split at commas, stop at the line end.
     fields_.clear();
-    const char* p = ln.data();
-    const char* const end = p + ln.size();
+    const char* const base = text_.data();
+    const char* const end = base + text_.size();
+    const char* p = base + pos_;
+    const char* const lineStart = p;
+    const char* start = p;
+    // Commas and the line end are found sixteen characters at a time where the text
+    // leaves room, one at a time near its end.
     for (;;) {
-        const void* c = std::memchr(p, ',', static_cast<std::size_t>(end - p));
-        const char* stop = c ? static_cast<const char*>(c) : end;
-        const char* b = p;
-        const char* e = stop;
-        while (b < e && *b == ' ') ++b;
-        while (e > b && e[-1] == ' ') --e;
-        fields_.emplace_back(b, static_cast<std::size_t>(e - b));
-        if (!c) break;
-        p = stop + 1;
+#if defined(__SSE2__)
+        if (end - p >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
+                             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')))));
+            bool done = false;
+            while (mask != 0) {
+                const char* q = p + __builtin_ctz(mask);
+                if (*q == '\n') {
+                    p = q;
+                    done = true;
+                    break;
+                }
+                addField(start, q);
+                start = q + 1;
+                mask &= mask - 1;
+            }
+            if (done) break;
+            p += 16;
+            continue;
+        }
+#endif
+        while (p < end && *p != '\n') {
+            if (*p == ',') {
+                addField(start, p);
+                start = p + 1;
+            }
+            ++p;
+        }
+        break;
     }
+    {
+        const char* e = p;
+        if (e > start && e[-1] == '\r') --e;
+        addField(start, e);
+    }
+    const std::string_view ln(lineStart, static_cast<std::size_t>(p - lineStart));
+    pos_ = p == end ? text_.size() : static_cast<std::size_t>(p + 1 - base);
+    ++line_;
     if (count >= 0 && static_cast<int>(fields_.size()) != count) {
-        if (ln.find_first_not_of(" \t") == std::string_view::npos)
+        if (ln.find_first_not_of(" \t\r") == std::string_view::npos)
             fail("expected " + std::to_string(count) + " fields, found an empty line");
         fail("expected " + std::to_string(count) + " fields, found " +
              std::to_string(fields_.size()));
