@@ -8,9 +8,15 @@
 
 namespace frame {
 
+// The seven boxes of the message panel, in the order the panel shows and hides them.
+inline constexpr const char* kPanelBoxes[] = {"msgtxt00", "msgtxt01", "msgtxt93", "msgtxt94",
+                                              "msgtxt95", "msgtxt96", "msgtxt99"};
+
 class Window : public Form {
 public:
     explicit Window(std::string programName);   // looks up the program's variant row
+    // A window with a row of its own (test windows of the frame).
+    Window(std::string programName, const Variant& variant);
     const Variant& variant() const { return *variant_; }
 
     // The window-level message text and the panel operation: shows the seven boxes,
@@ -20,16 +26,30 @@ public:
     void message(const std::string& unused = {});
     void say(const std::string& text) { messageText = text; message(text); }  // set + show
     void hideMessage();                                    // the close box's operation
+    bool messageVisible() const;
 
     // Design helpers, called from a program's layout:
-    // the seven boxes of the panel, msgtxt01's top left corner at (left, top);
+    // the seven boxes of the panel, msgtxt01's top left corner at (left, top). They stay in
+    // front of every control added later, except in windows whose about picture lies in
+    // front of the panel (there the order of adding decides).
     void addMessagePanel(int left, int top);
     // List1, tborder, Picture1, VScroll1 and Picture2 with the help and about texts
     // drawn as pictures of the program's sizes, and their handlers (application variant).
+    // The buttons are found by the names help and about in any letter case.
     void addHelpAbout(std::string helpText, std::string aboutText);
     // The credit block: logo, suite name, title (red, bold italic), blue rule, credits,
-    // second logo, at the window's usual places below the panels.
-    void addCreditBlock(std::string title, int top = 6700);
+    // second logo, at the window's usual places below the panels. titleLabel names the
+    // title's label (ttl1 in most windows).
+    void addCreditBlock(std::string title, int top = 6700, std::string titleLabel = "ttl1");
+
+    // The application variant's panel handlers, for windows that call them themselves.
+    void toggleHelp();
+    void toggleAbout();
+    void scrollHelp();
+
+    // Layout numbers of the help panel in this window (W = the window's width).
+    int barWidth() const;
+    int scrollBarLeft() const;
 
 private:
     const Variant* variant_;

@@ -29,13 +29,19 @@ public:
     // or single pattern.
     Checks& require(const std::function<bool()>& good, const std::string& message);
     Checks& require(bool good, const std::string& message);
+    // A check made only while every earlier one passed, whatever the pattern.
+    Checks& requireWhileOk(const std::function<bool()>& good, const std::string& message);
+    // A failure found by the program itself, counted as a failing check.
+    Checks& fail(const std::string& message) { return require(false, message); }
     bool ok() const { return ok_; }
     // True when every check passed; under the last-failure pattern shows the last
     // recorded message once.
     bool passed();
 private:
     AppWindow& w_;
+    void failed(const std::string& message);
     bool ok_ = true;
+    bool shown_ = false;
     std::string last_;
 };
 
@@ -53,26 +59,35 @@ public:
 
     Checks beginChecks() { return Checks(*this); }
 
-    // The run's inputs: the trimmed path alone, or with `batch` every regular file of its
-    // folder ending in its last three characters, sorted by name without regard to case.
+    // The run's inputs: the trimmed path alone, or with `batch` (in a program that reads
+    // its batch box) every regular file of its folder ending in its last three characters,
+    // sorted by name without regard to case, each as the path's folder text + its name.
+    // Built in memory, complete before the first input runs. A FileFault when the folder
+    // cannot be listed.
     std::vector<std::string> batchList(const std::string& path, bool batch) const;
 
     // Runs the job on each input of the list in order. A FileFault (or other failure) ends
     // the run with a message naming it and no job-end message; otherwise the job-end
     // message is shown. True when every input ran. `job` may also end the run with a
     // message of its own by throwing RunStopped.
+    // An empty list shows that nothing was found instead of the job-end message.
     bool runJob(const std::vector<std::string>& inputs,
                 const std::function<void(const std::string& input)>& job);
+    // The same, the batch list built from the path and the batch box first.
+    bool runBatch(const std::string& path, bool batch,
+                  const std::function<void(const std::string& input)>& job);
     void jobEnd();                                          // the program's job-end message
 
     // Starts the program's viewer (text viewer or winopen) on the report; a viewer that
     // cannot start gives a message.
     void viewReport(const std::string& reportPath);
 
-    // Placeholder prompts: grey prompt at load; on DropDown/Click/GotFocus the window-text
-    // colour is restored and (when `clear`) the text emptied.
-    void placeholder(std::string_view box, std::string prompt, Colour grey = kGrey,
-                     Colour restore = kWindowText, bool clear = true);
+    // Placeholder prompts: grey prompt at load; on DropDown (a combo box) or Click and
+    // GotFocus (other boxes) the window-text colour is restored and (when `clear`) the
+    // text emptied. kProgramColour stands for the colours of the program's row.
+    static constexpr Colour kProgramColour = 0xFFFFFFFFu;
+    void placeholder(std::string_view box, std::string prompt, Colour grey = kProgramColour,
+                     Colour restore = kProgramColour, bool clear = true);
     bool showsPlaceholder(std::string_view box) const;     // grey and still the prompt
 
 protected:
@@ -80,9 +95,14 @@ protected:
     virtual void loaded() {}
 
 private:
+    struct Prompt {
+        std::string box, text;
+        Colour grey, restore;
+    };
     void load();
+    Colour colourOf(Colour given, Colour programs) const;
     std::string root_;
-    std::vector<std::pair<std::string, std::string>> prompts_;
+    std::vector<Prompt> prompts_;
 };
 
 // Thrown by a job to end the run with its own message (already chosen by the program).

@@ -4,6 +4,9 @@
 // A program's own code says only what is its own; what differs between programs in the
 // frame's mechanisms lives here.
 #include <string_view>
+#include <vector>
+
+#include "frame/form/form.h"
 
 namespace frame {
 
@@ -19,6 +22,7 @@ struct Variant {
     int textWidth = 3675;              // msgtxt01 width
     int titleWidth = 3735;             // title bar and bottom strip width
     std::string_view title = "Monsoonscope";
+    bool aboutOverPanel = false;       // the about picture lies in front of the panel
     // Help and about panels (twips). Bar width and scroll bar left are W - x when the
     // *FromRight flag is set, else absolute.
     int barLess = 500;                 // tborder width = W - barLess
@@ -31,6 +35,10 @@ struct Variant {
     int scrollMax = 0;
     int helpPicW = 0, helpPicH = 0;    // pixels
     int aboutPicW = 0, aboutPicH = 0;
+    bool helpHidesList = false;        // seasonspan: Help hides List1 for good, and the
+                                       // picture is W - the window's screen left / 2 wide
+    std::string_view helpButton = "help";    // the buttons' own spelling
+    std::string_view aboutButton = "about";
     // Shell.
     bool batchBox = true;              // the batch box is present
     bool batchRead = true;             // and read by the process handler
@@ -45,8 +53,16 @@ struct Variant {
     int listLeft = 240;                // cropstress 230
     int listHeight = 6320;             // hydrotallyWeekly 6200
     int listWidthLess = 528;           // List1 width = W - listWidthLess (cropstress 506)
+    // Placeholder prompts: the grey they are shown in and the colour given back.
+    Colour promptGrey = kGrey;
+    Colour promptRestore = kWindowText;
+    // Credit block: the names of the suite-name label and of the two logos.
+    std::string_view suiteLabel = "msname";
+    std::string_view logo = "Image1";
+    std::string_view logo2 = "Image2";
 };
 
 const Variant& variantOf(std::string_view program);   // throws std::out_of_range when unknown
+const std::vector<Variant>& allVariants();             // every program, the launcher included
 
 }  // namespace frame
