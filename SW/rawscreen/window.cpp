@@ -22,6 +22,7 @@ void Form1::layout() {
     caption = " rawscreen";
     width = 15240;
     height = 10035;
+    borderStyle = 1;   // fixed single, kept at load as designed
 
     // The path box and the button row, below the help and about area.
     add(Kind::Label, "Label1", 240, 6720, 1335, 255, "Data file");
@@ -46,6 +47,9 @@ void Form1::layout() {
 
     // Credit block; the title labels are this program's own.
     addCreditBlock(" rawscreen ", 7860);
+    // This window's own names for the block's rule and suite-name label.
+    if (frame::Control* rule = find("rule1")) rule->name = "Line1";
+    if (frame::Control* name = find("msname"); name && !has("Label4")) name->name = "Label4";
     auto label = [this](const char* name, int left, int top, int w, int hgt) -> frame::Control& {
         return has(name) ? (*this)[name] : add(Kind::Label, name, left, top, w, hgt);
     };
@@ -74,10 +78,6 @@ void Form1::process() {
         inputs = batchList(path, ticked("Check1"));
     } catch (const std::exception& e) {
         say(e.what());
-        return;
-    }
-    if (inputs.empty()) {
-        say(path + ": no file of its folder ends in its last three characters");
         return;
     }
     runJob(inputs, [&](const std::string& input) {
