@@ -38,12 +38,10 @@ void Form1::layout() {
     add(Kind::Button, "about", 8115, row, 1575, h, "About");
     add(Kind::Button, "Blank1", 9690, row, 5310, h).enabled = false;
 
-    addCreditBlock("basecheck", 7860);
-    auto& title = has("Title1") ? (*this)["Title1"] : add(Kind::Label, "Title1", 1800, 7900, 6000, 495);
-    title.text = "basecheck";
-    title.tooltip = "Checks daily data against their daily normals";
-    if (!has("title2")) add(Kind::Label, "title2", 1800, 8400, 6000, 375);
-    setText("title2", "");
+    // Credit block; the title labels are this program's own.
+    addCreditBlock("basecheck", 7860, "Title1");
+    (*this)["Title1"].tooltip = "Checks daily data against their daily normals";
+    add(Kind::Label, "title2", 1800, 8400, 6000, 375).backTransparent = true;
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
     addMessagePanel(5760, 2640);
@@ -59,10 +57,6 @@ void Form1::process() {
         inputs = batchList(trimmed("Text1"), ticked("Check1"));
     } catch (const frame::FileFault& f) {
         say(f.what());
-        return;
-    }
-    if (inputs.empty()) {
-        say(trimmed("Text1") + ": no file of its folder ends in its last three characters");
         return;
     }
     // The limits are read once, before the first report is written.

@@ -25,39 +25,44 @@ Form1::Form1() : AppWindow("relabeller") {
 void Form1::layout() {
     caption = "relabeller";
     width = 15240;
-    height = 10035;
+    height = 10485;
 
     // Choices, below the help and about area: method, mode, the two parameters, run kind.
-    const int labels = 6660, boxes = 6930;
+    const int labels = 6600, boxes = 6870;
     add(Kind::Label, "Label1", 240, labels, 2415, 255, "Method");
     add(Kind::ComboBox, "Combo1", 240, boxes, 2415, 315);
     add(Kind::Label, "Label5", 2895, labels, 2415, 255, "Mode");
     add(Kind::ComboBox, "Combo2", 2895, boxes, 2415, 315);
-    text1Left_ = 5550;
-    add(Kind::Label, "Label2", text1Left_, labels, kNarrow, 255);
-    add(Kind::TextBox, "Text1", text1Left_, boxes, kNarrow, 315).back = frame::kWhite;
-    add(Kind::Label, "Label6", text1Left_ + kNarrow, labels, kNarrow, 255);
-    add(Kind::TextBox, "Text2", text1Left_ + kNarrow, boxes, kNarrow, 315).back = frame::kWhite;
+    const int text1Left = 5550;
+    add(Kind::Label, "Label2", text1Left, labels, kNarrow, 255);
+    add(Kind::TextBox, "Text1", text1Left, boxes, kNarrow, 315).back = frame::kWhite;
+    add(Kind::Label, "Label6", text1Left + kNarrow, labels, kNarrow, 255);
+    add(Kind::TextBox, "Text2", text1Left + kNarrow, boxes, kNarrow, 315).back = frame::kWhite;
     add(Kind::Label, "Label7", 9150, labels, 1935, 255, "Process");
     add(Kind::ComboBox, "Combo3", 9150, boxes, 1935, 315);
 
-    // The file, the new name and the button row.
-    const int row = 7860, h = 495;
-    add(Kind::Label, "filnam", 240, 7380, 9000, 255);
-    add(Kind::Label, "newfil", 6540, 7620, 6000, 255).fore = frame::kRed;
-    add(Kind::Button, "browse", 240, row, 1575, h, "Browse");
-    add(Kind::Button, "Command1", 1815, row, 1575, h);
+    // The chosen file, the new name above Process, and the button row.
+    const int row = 7560, h = 495;
+    add(Kind::Label, "filnam", 240, 7260, 6060, 255);
+    add(Kind::Label, "newfil", 6540, 7260, 8460, 255).fore = frame::kRed;
+    struct Button {
+        const char* name;
+        int left, width;
+        const char* caption;
+        bool enabled;
+    };
+    const Button buttons[] = {
+        {"browse", 240, 1575, "Browse", true},  {"Command1", 1815, 1575, "", true},
+        {"about", 3390, 1575, "About", true},   {"Help", 4965, 1575, "Help", true},
+        {"Process", 6540, 1575, "Process", true}, {"blnk", 8115, 6885, "", false},
+    };
+    for (const Button& b : buttons)
+        add(Kind::Button, b.name, b.left, row, b.width, h, b.caption).enabled = b.enabled;
     add(Kind::CheckBox, "Check1", 1995, row + 120, 1215, 255, "Batch");
-    add(Kind::Button, "about", 3390, row, 1575, h, "About");
-    add(Kind::Button, "Help", 4965, row, 1575, h, "Help");
-    add(Kind::Button, "Process", 6540, row, 1575, h, "Process");
-    add(Kind::Button, "blnk", 8115, row, 6885, h).enabled = false;
 
-    addCreditBlock("relabeller", 8520);
-    if (!has("title1")) add(Kind::Label, "title1", 1800, 8560, 6000, 495);
-    setText("title1", "relabeller");
-    if (!has("title2")) add(Kind::Label, "title2", 1800, 9060, 6000, 375);
-    setText("title2", "");
+    // Credit block; the title labels are this program's own.
+    addCreditBlock("relabeller", 8160, "title1");
+    add(Kind::Label, "title2", 1800, 8700, 6000, 375).backTransparent = true;
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
     addMessagePanel(5760, 2640);
@@ -146,10 +151,6 @@ void Form1::process() {
         if (ok)
             say("No rename rule for Method [" + rule.method + "] and Mode [" + rule.mode +
                 "]: nothing was renamed");
-        return;
-    }
-    if (inputs.empty()) {
-        say(path + ": no file of its folder ends in its last three characters");
         return;
     }
     const bool copy = text("Combo3") == "Rename";

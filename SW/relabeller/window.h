@@ -18,8 +18,6 @@ private:
     void methodChosen();
     void modeChosen();
     void process();
-
-    int text1Left_ = 0;
 };
 
 }  // namespace relabeller
