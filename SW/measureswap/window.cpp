@@ -36,7 +36,9 @@ void Form1::layout() {
     add(Kind::Button, "Blank", 10155, top, 3525, h).enabled = false;
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
-    addCreditBlock("measureswap");
+    addCreditBlock("measureswap", 6700, "title1");
+    // The second title label is empty in this window.
+    add(Kind::Label, "title2", 2880, 8400, 9480, 255).backTransparent = true;
     addMessagePanel(5760, 2760);
 }
 

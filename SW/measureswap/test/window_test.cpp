@@ -85,11 +85,13 @@ TEST_F(MeasureswapWindow, AnInputInTheOutputFolderIsRefusedBeforeAnythingIsWritt
     const std::string original = "S\nDate,MAXT(F)\n1/1/2000,100\n";
     write(root + "output/a.csv", original);
     write(root + "output/b.csv", original);
-    for (const char* batch : {"0", "1"}) {
+    // Alone, the chosen file is named; in a batch, the first of the folder's like files.
+    struct Case { const char* batch; const char* named; };
+    for (const Case c : {Case{"0", "OUTPUT/b.csv"}, Case{"1", "OUTPUT/a.csv"}}) {
         const std::string out =
-            drive("set Text1 " + root + "OUTPUT/b.csv\ntick Check1 " + batch + "\nclick Process\n");
+            drive("set Text1 " + root + "OUTPUT/b.csv\ntick Check1 " + c.batch + "\nclick Process\n");
         EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
-        EXPECT_NE(out.find("b.csv"), std::string::npos) << out;
+        EXPECT_EQ(out.rfind("message " + root + c.named + ": ", 0), 0u) << out;
         EXPECT_EQ(frame::fs::readText(root + "output/a.csv"), original);
         EXPECT_EQ(frame::fs::readText(root + "output/b.csv"), original);
     }
