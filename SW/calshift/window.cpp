@@ -37,7 +37,7 @@ void Form1::layout() {
     add(Kind::Button, "BLNK", 10155, top, 3525, h).enabled = false;
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
-    addCreditBlock("calshift");
+    addCreditBlock("calshift", 6700, "TTL");
     addMessagePanel(5760, 2760);
 }
 
