@@ -52,7 +52,9 @@ void Form1::layout() {
     add(Kind::Button, "help", 10845, top, 1815, h, "Help");
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
-    addCreditBlock(" periodfetch");
+    addCreditBlock(" periodfetch", 6700, "title1");
+    // The second title label is empty in this window.
+    add(Kind::Label, "title2", 2880, 8400, 9480, 255).backTransparent = true;
     addMessagePanel(5400, 3360);
 }
 
