@@ -77,8 +77,11 @@ bool Checks::passed() {
 
 // AppWindow -----------------------------------------------------------------------------
 
-AppWindow::AppWindow(std::string programName) : Window(std::move(programName)) {
-    width = variant().windowWidth;
+AppWindow::AppWindow(std::string programName) : AppWindow(programName, variantOf(programName)) {}
+
+AppWindow::AppWindow(std::string programName, const Variant& variant)
+    : Window(std::move(programName), variant) {
+    width = variant.windowWidth;
     on("Form", Event::Load, [this] { load(); });
 }
 

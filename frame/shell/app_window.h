@@ -48,6 +48,8 @@ private:
 class AppWindow : public Window {
 public:
     explicit AppWindow(std::string programName);
+    // A window with a row of its own (the frame's test window).
+    AppWindow(std::string programName, const Variant& variant);
 
     const std::string& suiteRoot() const { return root_; }
     std::string outputFolder() const { return root_ + "output/"; }
