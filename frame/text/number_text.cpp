@@ -176,7 +176,7 @@ Pattern parsePattern(std::string_view p) {
 
 // Programs format with a handful of patterns over and over: the last few parsed ones
 // are kept, each with its own copy of the pattern's characters.
-const Pattern& cachedPattern(std::string_view p, Pattern& scratch) {
+const Pattern& cachedPattern(std::string_view p) {
     struct Slot {
         char text[32];
         std::size_t len = sizeof text;   // no pattern yet
@@ -185,8 +185,9 @@ const Pattern& cachedPattern(std::string_view p, Pattern& scratch) {
     thread_local Slot slots[4];
     thread_local unsigned next = 0;
     if (p.size() >= sizeof slots[0].text) {
-        scratch = parsePattern(p);
-        return scratch;
+        thread_local Pattern longOne;   // a long pattern is parsed each time
+        longOne = parsePattern(p);
+        return longOne;
     }
     for (const Slot& s : slots)
         if (s.len == p.size() && std::memcmp(s.text, p.data(), p.size()) == 0) return s.pt;
@@ -288,12 +289,45 @@ std::string formatDecimal(Decimal x, const Pattern& pt) {
     return layoutPattern(pt, x.neg, w, f);
 }
 
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// 10^n for n in -40..30, near enough for the comparisons and scales below.
+double kPow10Of(int n) {
+    static const auto table = [] {
+        struct T { double v[71]; } t{};
+        for (int i = 0; i < 71; ++i) t.v[i] = std::pow(10.0, i - 40);
+        return t;
+    }();
+    return table.v[n + 40];
+}
+
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Near a half the decision rests on the value's decimal form at its precision: the
+// scaled value's distance from the half, in units of its last significant digit, tells
+// whether that form lies on the half or above it (round up) or below it. -1 when the
+// value lies so near the rounding point of that digit that only the exact path can tell.
+// `margin` allows for the distance between the value and its shortest decimal text:
+// a tenth of a unit for double precision, nearly half a unit for single.
+int nearHalf(double a, double s, std::uint64_t whole, int decimals, int prec) {
+    const double margin = prec > 7 ? 0.25 : 0.49;
+    if (a < 1e-20 || a >= 1e15) return -1;
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    if (kPow10Of(e) > a) --e;
+    else if (kPow10Of(e + 1) <= a) ++e;
+    const double unit = kPow10Of(e - (prec - 1) + decimals);
+    const double delta = (s - (static_cast<double>(whole) + 0.5)) / unit;
+    if (delta >= -0.5 + margin) return 1;
+    if (delta <= -0.5 - margin) return 0;
+    return -1;
+}
 
 template <class T>
 std::string formatValue(T v, std::string_view pattern, int prec, double relErr) {
-    Pattern scratch;
-    const Pattern& pt = cachedPattern(pattern, scratch);
+    const Pattern& pt = cachedPattern(pattern);
     if (pt.wholePlaces == 0 && !pt.hasPoint) {
         // No digit places at all: the literal text, as a pattern of literals writes.
         return std::string(pattern);
@@ -309,13 +343,20 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
             const auto whole = static_cast<std::uint64_t>(s);
             const double frac = s - static_cast<double>(whole);
             const double eps = s * relErr + 1e-9;
-            if (std::fabs(frac - 0.5) > eps) {
-                std::uint64_t r = whole + (frac > 0.5 ? 1 : 0);
+            int up = std::fabs(frac - 0.5) > eps ? (frac > 0.5) : nearHalf(a, s, whole, pt.decimals, prec);
+            if (up >= 0) {
+                std::uint64_t r = whole + static_cast<unsigned>(up);
                 const bool neg = v < 0 && r != 0;
                 char buf[80];
                 char* const end = buf + sizeof buf;
                 char* p = end;
-                for (int i = 0; i < pt.decimals; ++i) {
+                int i = 0;
+                for (; i + 2 <= pt.decimals; i += 2) {
+                    p -= 2;
+                    std::memcpy(p, kPairs + 2 * (r % 100), 2);
+                    r /= 100;
+                }
+                if (i < pt.decimals) {
                     *--p = static_cast<char>('0' + r % 10);
                     r /= 10;
                 }
@@ -323,12 +364,20 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
                 if (pt.simple) {
                     // Written right to left: decimals, point, whole digits, sign, literals.
                     if (pt.hasPoint) *--p = '.';
-                    int written = 0;
-                    for (; r != 0; ++written) {
-                        *--p = static_cast<char>('0' + r % 10);
-                        r /= 10;
+                    char* const wholeEnd = p;
+                    while (r >= 100) {
+                        p -= 2;
+                        std::memcpy(p, kPairs + 2 * (r % 100), 2);
+                        r /= 100;
                     }
-                    for (; written < pt.minWhole; ++written) *--p = '0';
+                    if (r >= 10) {
+                        p -= 2;
+                        std::memcpy(p, kPairs + 2 * r, 2);
+                    } else if (r > 0) {
+                        *--p = static_cast<char>('0' + r);
+                    }
+                    for (int written = static_cast<int>(wholeEnd - p); written < pt.minWhole; ++written)
+                        *--p = '0';
                     if (neg) *--p = '-';
                     for (std::size_t i = pt.prefix; i > 0; --i) *--p = pt.whole[i - 1];
                     return std::string(p, static_cast<std::size_t>(end - p));

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <limits>
 #include <locale>
 
@@ -90,6 +92,39 @@ TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
         EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
     // The same value held in double precision keeps its further digits.
     EXPECT_EQ(formatPattern(static_cast<double>(0.45f), "##0.0"), "0.4");
+}
+
+// Values written with two more decimals than the pattern keeps: the expected text comes
+// from integer arithmetic on those decimals, halves (…50) rounding away from zero.
+template <class T>
+void checkAgainstDecimals(unsigned long long limit, unsigned seed) {
+    std::uint64_t x = seed;
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+        const std::string pattern = "#0" + (decimals ? "." + std::string(decimals, '0') : "");
+        double scale = 1;
+        for (int i = 0; i < decimals + 2; ++i) scale *= 10;
+        for (int i = 0; i < 3000; ++i) {
+            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+            unsigned long long m = (x >> 20) % limit;
+            if (i % 3 == 0) m = m / 100 * 100 + 50;   // an exact half at the kept precision
+            const unsigned long long q = (m + 50) / 100;
+            std::string want = std::to_string(q);
+            if (decimals > 0) {
+                if (want.size() <= static_cast<std::size_t>(decimals))
+                    want.insert(0, decimals + 1 - want.size(), '0');
+                want.insert(want.size() - decimals, ".");
+            }
+            const T v = static_cast<T>(static_cast<double>(m) / scale);
+            ASSERT_EQ(formatPattern(v, pattern), want) << m << " / " << scale << " with " << pattern;
+            ASSERT_EQ(formatPattern(static_cast<T>(-v), pattern), q == 0 ? want : "-" + want)
+                << "-" << m << " / " << scale << " with " << pattern;
+        }
+    }
+}
+
+TEST(FormatPattern, AgreesWithDecimalArithmetic) {
+    checkAgainstDecimals<double>(1000000000000ULL, 1);   // up to 13 digits
+    checkAgainstDecimals<float>(1000000ULL, 2);          // up to 6 digits
 }
 
 TEST(ValueOf, NumberAtTheStart) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/text/fault.h"
+#include "frame/text/number_text.h"
 
 namespace {
 
@@ -35,6 +36,39 @@ TEST(RecordReader, EndWithoutOrWithOneLineEnd) {
     }
     RecordReader anyCount(" a , b ,c,\r\n", "f.csv");
     EXPECT_EQ(anyCount.record(), (Fields{"a", "b", "c", ""}));
+}
+
+// Lines of every length up to well past a chunk of sixteen characters, commas at every
+// position, with and without CR and a closing line end.
+TEST(RecordReader, SplitsLinesOfAnyLength) {
+    std::vector<std::vector<std::string>> lines;
+    std::string content;
+    for (int len = 0; len < 40; ++len) {
+        std::string line;
+        std::vector<std::string> want(1);
+        for (int i = 0; i < len; ++i) {
+            const char c = (i * 7 + len) % 5 == 0 ? ',' : (i % 11 == 3 ? ' ' : static_cast<char>('a' + i % 26));
+            line += c;
+            if (c == ',') want.emplace_back();
+            else want.back() += c;
+        }
+        for (auto& f : want) f = frame::trim(f);
+        lines.push_back(want);
+        content += line + (len % 2 ? "\r\n" : "\n");
+    }
+    for (const bool closed : {true, false}) {
+        std::string text = content;
+        if (!closed) text += "x,  y";
+        RecordReader r(text, "long.csv");
+        for (const auto& want : lines) {
+            const auto& got = r.record();
+            ASSERT_EQ(std::vector<std::string>(got.begin(), got.end()), want) << "line " << r.lineNumber();
+        }
+        if (!closed) {
+            EXPECT_EQ(r.record(2), (Fields{"x", "y"}));
+        }
+        EXPECT_TRUE(r.atEnd());
+    }
 }
 
 TEST(RecordReader, FieldCountMismatchNamesFileAndLine) {
