@@ -39,3 +39,32 @@ function(ms_folder_tests name)
     ms_test(${name} SOURCES ${tests} LIBS ${ARGN})
   endif()
 endfunction()
+
+# ms_drive_test(NAME PROGRAM prog SCRIPT file EXPECT file [SETUP folder] [OUTPUTS folder])
+# An end-to-end test through the drive program: a fresh suite root folder named
+# Monsoonscope (modules/, output/, and support/ with the installation's support files),
+# SETUP's contents copied into it, @ROOT@ in the script and the expected output replaced
+# by the root's absolute path (ending in "/"), the script run, standard output compared
+# exactly, and every file under OUTPUTS compared byte for byte with the same path under
+# the root. Paths are relative to the calling folder.
+set(MS_DRIVE_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/drive_test.cmake)
+function(ms_drive_test name)
+  cmake_parse_arguments(D "" "PROGRAM;SCRIPT;EXPECT;SETUP;OUTPUTS" "" ${ARGN})
+  if(NOT D_PROGRAM OR NOT D_SCRIPT OR NOT D_EXPECT)
+    message(FATAL_ERROR "ms_drive_test(${name}): PROGRAM, SCRIPT and EXPECT are needed")
+  endif()
+  set(args
+    -DDRIVE=$<TARGET_FILE:drive>
+    -DPROGRAM=${D_PROGRAM}
+    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/${D_SCRIPT}
+    -DEXPECT=${CMAKE_CURRENT_SOURCE_DIR}/${D_EXPECT}
+    -DSUPPORT=${MS_SUITE_DIR}/support
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/drive_tests/${name})
+  if(D_SETUP)
+    list(APPEND args -DSETUP=${CMAKE_CURRENT_SOURCE_DIR}/${D_SETUP})
+  endif()
+  if(D_OUTPUTS)
+    list(APPEND args -DOUTPUTS=${CMAKE_CURRENT_SOURCE_DIR}/${D_OUTPUTS})
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${MS_DRIVE_TEST_SCRIPT})
+endfunction()
