@@ -38,6 +38,7 @@ void Window::layout() {
     add(Kind::Button, "help", 10515, row, 1575, h, "Help");
     add(Kind::Button, "blnk1", 12090, row, 2862, h);
     addCreditBlock("aggregator", 7900);
+    if (frame::Control* rule = find("rule1")) rule->name = "Line1";
     addMessagePanel(5760, 2760);
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "shared/daily_file.h"
 #include "shared/normals_file.h"

@@ -29,6 +29,18 @@ void Window::layout() {
     add(Kind::Button, "help", 8640, row, 2100, h, "Help");
     add(Kind::Button, "blnk2", 10740, row, 4212, h);
     addCreditBlock("Normal", 7900);
+    if (frame::Control* rule = find("rule1")) rule->name = "Line1";
+    // The title stands in two labels: "Normal" in red, "Climatological" in blue.
+    frame::Control& title = (*this)["ttl1"];
+    title.tooltip = " Normal - Daily, weekly, monthly, seasonal ";
+    title.width /= 2;
+    title.align = 1;
+    const frame::Control first = title;   // adding a control may move the others
+    frame::Control& second = add(Kind::Label, "ttl2", first.left + first.width, first.top, first.width,
+                                 first.height, "Climatological");
+    second.fore = frame::kBlue;
+    second.font = first.font;
+    second.backTransparent = true;
     addMessagePanel(5760, 2760);
 }
 
