@@ -182,3 +182,52 @@ TEST(AggregationReport, FaultsNameTheLine) {
 }
 
 }  // namespace
+
+#include "shared/monthly_series.h"
+#include "shared/weekly_series.h"
+
+namespace {
+
+// The one-column monthly and weekly reports are the monthly and weekly series files that
+// the water-balance and weekly rainfall programs read.
+TEST(AggregationReport, OneColumnReportsReadBackAsSeriesFiles) {
+    std::string in = "Station A, 17.5 N\r\nDATE,RF(MM)\r\n1/1/2000,1.5\r\n3/3/2000,2\r\n12/31/2000,4\r\n"
+                     "2/29/2004,7\r\n";
+    shared::MonthlySeriesReader months(run(in, Mode::Monthly), "m.csv");
+    EXPECT_EQ(months.station(), "Station A");
+    EXPECT_EQ(months.headerLine(), "Year,Month,RF(MM)");
+    ASSERT_TRUE(months.nextYear());
+    EXPECT_EQ(months.year(), 2000);
+    EXPECT_DOUBLE_EQ(months.values()[0], 1.5);
+    EXPECT_DOUBLE_EQ(months.values()[2], 2.0);
+    EXPECT_DOUBLE_EQ(months.values()[11], 4.0);
+    ASSERT_TRUE(months.nextYear());
+    EXPECT_EQ(months.year(), 2004);
+    EXPECT_DOUBLE_EQ(months.values()[1], 7.0);
+    EXPECT_FALSE(months.nextYear());
+
+    shared::WeeklySeriesReader weeks(run(in, Mode::Weekly), "w.csv");
+    EXPECT_EQ(weeks.station(), "Station A,");
+    ASSERT_TRUE(weeks.nextYear());
+    EXPECT_EQ(weeks.year(), 2000);
+    EXPECT_DOUBLE_EQ(weeks.value(1), 1.5);
+    EXPECT_DOUBLE_EQ(weeks.value(9), 2.0);
+    EXPECT_DOUBLE_EQ(weeks.value(52), 4.0);
+    ASSERT_TRUE(weeks.nextYear());
+    EXPECT_EQ(weeks.year(), 2004);
+    EXPECT_DOUBLE_EQ(weeks.value(9), 7.0);
+    EXPECT_FALSE(weeks.nextYear());
+}
+
+TEST(MonthlySeries, ShortLastYearIsAFault) {
+    shared::MonthlySeriesReader r("S\r\nYear,Month,RF(MM)\r\n2000,1,1\r\n2000,2,1\r\n", "short.csv");
+    try {
+        r.nextYear();
+        FAIL() << "a year of two months must be a fault";
+    } catch (const frame::FileFault& f) {
+        EXPECT_EQ(f.file(), "short.csv");
+        EXPECT_EQ(f.line(), 4);
+    }
+}
+
+}  // namespace
