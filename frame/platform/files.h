@@ -22,7 +22,8 @@ std::string fileName(const std::string& path);  // after the last "/"
 
 // Regular, non-hidden files of the path's folder whose names end in the path's last
 // three characters (letter case not counting), sorted by name without regard to case,
-// each as folder + name. The chosen file itself is among them.
+// each as folder + name. The chosen file itself is among them. FileFault naming the
+// folder when it cannot be found.
 std::vector<std::string> listBatch(const std::string& path);
 
 // True when both paths name one existing file (after resolving; letter case not counting).
@@ -30,14 +31,17 @@ bool sameFile(const std::string& a, const std::string& b);
 
 // Writes the content to a temporary file beside the target and renames it into place;
 // on failure the old file is untouched and a FileFault names the target. The target's
-// folder must exist. Refuses (FileFault) a target that is one of `inputs`.
+// folder must exist (no folder is made; FileFault naming it). Refuses (FileFault naming
+// the target) a target that is one of `inputs`. The temporary file is hidden (its name
+// begins with ".") so that a batch listing of the folder never picks it up.
 void writeReport(const std::string& path, std::string_view content,
                  const std::vector<std::string>& inputs = {});
 
 void copyFile(const std::string& from, const std::string& to);  // via writeReport
 void removeFile(const std::string& path);                         // no fault if absent
 
-// A private scratch folder, removed with everything in it when the object goes.
+// A private scratch folder (mode 0700, under $TMPDIR or /tmp), removed with everything
+// in it when the object goes.
 class ScratchDir {
 public:
     ScratchDir();

@@ -1,7 +1,12 @@
 #pragma once
 // Stream reading of a text file's fields and lines, as the suite's files are read:
 // a field ends at a comma or a line end, blanks around it are dropped, a double-quoted
-// field may hold commas, records may straddle lines. Readers accept CR LF and LF.
+// field may hold commas, records may straddle lines. Readers accept CR LF and LF; a CR
+// alone inside a line is an ordinary character.
+// A comma that ends a line is followed by one more, empty, field. After a closing double
+// quote everything up to the next separator is passed over; a quote that is not closed
+// runs to the line end. A field or line read where the file has ended is a FileFault
+// naming the file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,10 +32,13 @@ public:
 
     bool atEnd() const;               // end test: nothing left to read
     std::string field();              // text target; FileFault when read past the end
+    // Number targets take the number at the start of the field, as valueOf does (0 when
+    // the field does not start with one); a number the target cannot hold is a FileFault
+    // naming the file and line.
     double number();                  // double target; 0 when the field is no number
     float single();                   // single-precision target
-    std::int32_t whole();             // whole-number target; FileFault when too large
-    Untyped untyped();                // untyped target
+    std::int32_t whole();             // whole-number target, rounded half away from zero
+    Untyped untyped();                // untyped target: a number when the whole field is one
     std::string line();               // line reader: rest of the current line
     long lineNumber() const;          // 1-based line of the current position
     const std::string& name() const { return name_; }

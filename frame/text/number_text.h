@@ -10,6 +10,9 @@ namespace frame {
 
 // Digits of a number: rounded to 15 (double) or 7 (float) significant digits, trailing
 // zeros and a bare point dropped, no zero before the point below 1: .5, -.25, 12.
+// Magnitudes from 1E-05 up to below 1E+15 (double) or 1E+07 (float) are written out;
+// others as a mantissa and a signed exponent of at least two digits: 1.5E+20, -2E-07.
+// NaN and infinity, which no report may show, are written as 0.
 std::string digits(double v);
 std::string digits(float v);
 
@@ -20,15 +23,20 @@ std::string numberText(float v);
 // Format pattern: digit places "0"/"#", at most one point, literal blanks.
 // formatPattern(12.34, "#######0.0") == "12.3"; formatPattern(0.5, "####.00") == ".50";
 // formatPattern(0, "####") == ""; formatPattern(3.14, " ###0.0") == " 3.1".
+// The minus sign stands directly before the first digit or point, after any literal in
+// front: formatPattern(-3.14, " ###0.0") == " -3.1". Every digit of the whole part is
+// written however few places the pattern has, and every place after the point gets a
+// digit. Other characters in a pattern are literals too. NaN and infinity count as 0.
 std::string formatPattern(double v, std::string_view pattern);
 std::string formatPattern(float v, std::string_view pattern);
 
 // Value of a text: leading blanks skipped, then sign, digits, point, digits, exponent
-// as far as they go; 0 when the text does not start with a number.
+// (E or e) as far as they go; 0 when the text does not start with a number. A number
+// beyond the range of a double gives the largest double of its sign, never infinity.
 double valueOf(std::string_view text);
 
 // Parses the whole text (blanks around it allowed) as a decimal number; false when
-// it is not one. Used where a field must be a number.
+// it is not one, or is beyond the range of a double. Used where a field must be a number.
 bool parseNumber(std::string_view text, double& out);
 
 // Blanks (spaces only) removed at both ends.

@@ -13,7 +13,7 @@ public:
     RecordReader(std::string content, std::string name);
     static RecordReader open(const std::string& path);   // FileFault if missing
 
-    bool atEnd();                         // true when only empty lines remain
+    bool atEnd();                         // true when only empty (or all-blank) lines remain
     std::string line();                   // next whole line (CR stripped); FileFault past the end
     // Next line split at commas into fields trimmed of blanks; FileFault naming the line
     // when the count is not `count` (count < 0: any count). Views stay valid until the
