@@ -129,7 +129,14 @@ private:
             }
         } else if (word == "choose") {
             const auto [name, item] = split(rest);
-            if (Control* c = control(name)) {
+            Control* c = control(name);
+            if (c && c->kind == Kind::ComboBox) {
+                // A combo box's item is picked from its opened list.
+                const std::string n = c->name;
+                fire(n, Event::DropDown);
+                c = w_.find(n);
+            }
+            if (c) {
                 auto it = std::find(c->items.begin(), c->items.end(), item);
                 if (it == c->items.end())
                     return print("error no item " + std::string(item) + " in " + c->name);
