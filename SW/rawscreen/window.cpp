@@ -56,7 +56,9 @@ void Form1::layout() {
     frame::Control& ttl1 = label("ttl1", 1800, 7900, 6000, 495);
     ttl1.text = " rawscreen ";
     ttl1.tooltip = " rawscreen checking";
-    label("ttl2", 1800, 8400, 6000, 375).text = "";
+    frame::Control& ttl2 = label("ttl2", 1680, 8295, 11880, 255);
+    ttl2.text = "";
+    ttl2.backTransparent = true;   // the second title line, empty in this window
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
     addMessagePanel(5760, 2640);
