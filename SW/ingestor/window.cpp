@@ -11,6 +11,7 @@
 namespace ingestor {
 
 using frame::Event;
+using frame::Control;
 using frame::Kind;
 
 namespace {
@@ -53,12 +54,9 @@ void Form1::layout() {
     add(Kind::Button, "help", 6540, row, 1575, h, "Help");
     add(Kind::Button, "about", 8115, row, 1575, h, "About");
 
-    addCreditBlock("ingestor", 8160);
-    auto& title = has("title1") ? (*this)["title1"] : add(Kind::Label, "title1", 1800, 8200, 6000, 495);
-    title.text = "ingestor";
-    title.fore = frame::kRed;
-    if (!has("title2")) add(Kind::Label, "title2", 1800, 8700, 6000, 375);
-    setText("title2", "");
+    addCreditBlock("ingestor", 8160, "title1");
+    if (Control* rule = find("rule1")) rule->name = "Line1";
+    add(Kind::Label, "title2", 2880, 8835, 9480, 255).backTransparent = true;
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
     addMessagePanel(5760, 2640);

@@ -107,7 +107,7 @@ TEST_F(IngestorWindow, ListsFollowTheModuleListFile) {
     auto& f = *w;
     EXPECT_EQ(f["Combo2"].items, (std::vector<std::string>{"peakthermo", "heatsum"}));
     EXPECT_EQ(f["Label10"].text, "MAXT,MINT");
-    EXPECT_EQ(f["Combo1"].fore, frame::kWindowText);
+    EXPECT_EQ(f["Combo2"].fore, frame::kWindowText);      // choosing a module restores it
 
     drive("dropdown Combo1\n", &w);
     EXPECT_EQ((*w)["Combo1"].text, "Module");              // the prompt stays as text
