@@ -98,8 +98,21 @@ void Launcher::layout() {
     add(Kind::Button, "Help", 11000, 6180, 1200, 435, "Help");
     add(Kind::Button, "About", 12300, 6180, 1200, 435, "About");
 
+    // The credit block below the choice row: the logo with a border, the suite name in
+    // MS Sans Serif, the title at 36 points and the blue rule under its own name.
     addCreditBlock("Monsoonscope", 6900);
-    if (has("Image1")) (*this)["Image1"].border = true;
+    if (Control* logo = find("Image1")) logo->border = true;
+    if (Control* name = find("msname")) {   // wider than the logo: the name in full
+        name->font.name = "MS Sans Serif";
+        name->left = 90;
+        name->width = 1500;
+    }
+    if (Control* title = find("ttl1")) {
+        title->font.size = 36;
+        title->top = 6780;
+        title->height = 840;
+    }
+    if (Control* rule = find("rule1")) rule->name = "blueline";
 }
 
 void Launcher::load() {
@@ -107,6 +120,7 @@ void Launcher::load() {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     // Window set-up: normal state, the scroll bar 300 wide, the list box placed and sized.
     maximisedDesign = false;
+    borderStyle = 3;
     (*this)["VScroll1"].width = 300;
     Control& list = (*this)["List1"];
     list.left = 240;

@@ -48,9 +48,7 @@ TEST(StartSound, IsAShortAudiblePcmWave) {
 }
 
 TEST(StartSound, BuildPutsItIntoTheSupportFolder) {
-    const char* build = std::getenv("MS_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    EXPECT_EQ(frame::fs::readText(std::string(build) + "/Monsoonscope/support/P9U8MKF71"),
+    EXPECT_EQ(frame::fs::readText(std::string(MS_SUITE_DIR) + "/support/P9U8MKF71"),
               chime::startSoundWav());
 }
 
