@@ -169,16 +169,19 @@ Screened screen(const Classification& c, const std::vector<std::string_view>& va
     auto maxBelowMin = [&] { return r.value(mx) < r.value(mn); };
     auto maxTLess = [&] { return std::string(r.text(mx)) + " [ MaxT < MinT ]"; };
 
+    // Maximum: its range, then (when out of range) against the minimum.
     for (int col = 0; col < n; ++col) {
         if (c.classes[col] != ColumnClass::MaxT || r.inRange(col, 1)) continue;
         r.writeIfEmpty(col, r.rangeFinding(col, 1));
         if (mn >= 0 && maxBelowMin()) r.write(mx, maxTLess());
     }
+    // Minimum: against the maximum first, then its range.
     for (int col = 0; col < n; ++col) {
         if (c.classes[col] != ColumnClass::MinT) continue;
         if (mx >= 0 && maxBelowMin()) r.write(mn, std::string(r.text(mn)) + " [ MinT > MaxT ]");
         if (r.empty(col) && !r.inRange(col, 2)) r.write(col, r.rangeFinding(col, 2));
     }
+    // The day's temperature difference (not rounded) and equality of the two.
     if (c.temperatureCount == 2 && mx >= 0 && mn >= 0) {
         const std::string& limit = ranges.limitText();
         if (!(r.value(mx) - r.value(mn) > ranges.diffLimit())) {
@@ -190,6 +193,7 @@ Screened screen(const Classification& c, const std::vector<std::string_view>& va
             r.write(mx, std::string(r.text(mx)) + "=" + std::string(r.text(mn)) + " [MaxT = MinT]");
     }
 
+    // Humidities: their ranges, then the first against the second on the rounded difference.
     r.rangeStep(ColumnClass::RH1);
     r.rangeStep(ColumnClass::RH2);
     if (c.humidityCount == 2 && c.rh1 >= 0 && c.rh2 >= 0 &&
