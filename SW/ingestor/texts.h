@@ -22,7 +22,7 @@ inline constexpr std::string_view kHelpText =
     "   column, the headings are listed and you type the variable name.\n"
     "4. The result is written to the output folder under the name of your file:\n"
     "   - software whose name ends in Weekly: weekly rainfall totals, 52 standard weeks a\n"
-    "     year, for each year that ends with its 31 December record (-99 is not counted);\n"
+    "     year (-99 is not counted); a last year that stops before 31 December is left out;\n"
     "   - heatsum: date, maximum and minimum temperature;\n"
     "   - any other software: date and the one variable.\n"
     "5. Press View to read the result.\n"

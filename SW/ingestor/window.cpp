@@ -34,7 +34,7 @@ Form1::Form1() : AppWindow("ingestor") {
 void Form1::layout() {
     caption = "ingestor";
     width = 15240;
-    height = 10485;
+    height = 10035;
 
     // The choices, below the help and about area.
     add(Kind::Label, "Label3", 240, 6720, 1215, 255, "Prepare for");
