@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,12 +68,15 @@ void installFontSubstitutes() {
     static bool done = false;
     if (done) return;
     done = true;
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Times", "DejaVu Serif"});
-    QFont::insertSubstitutions("Albertus Extra Bold", {"DejaVu Serif", "Liberation Serif"});
+    // The metric-compatible Liberation faces where installed, else DejaVu's condensed
+    // faces, whose widths come closest to the designed ones.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans Condensed", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman",
+                               {"Liberation Serif", "Times", "DejaVu Serif Condensed", "DejaVu Serif"});
+    QFont::insertSubstitutions("Albertus Extra Bold", {"DejaVu Serif Condensed", "DejaVu Serif", "Liberation Serif"});
     QFont::insertSubstitutions("MS Outlook", {"DejaVu Sans", "Liberation Sans"});
-    QFont::insertSubstitutions("Roman", {"DejaVu Serif", "Liberation Serif"});
+    QFont::insertSubstitutions("Roman", {"Liberation Serif", "DejaVu Serif Condensed", "DejaVu Serif"});
 }
 
 QFont toFont(const Font& f) {
@@ -706,6 +710,11 @@ void FormView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && d_->loaded) activateOnce();
 }
 
+void FormView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    form_.screenLeft = frameGeometry().x() * 15;   // the window's left edge, in twips
+}
+
 void FormView::activateOnce() {
     if (d_->activated) return;
     d_->activated = true;
@@ -722,6 +731,7 @@ void FormView::open() {
         QRect area = s->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    form_.screenLeft = frameGeometry().x() * 15;
     show();
     setFocus(Qt::OtherFocusReason);
 }
