@@ -78,6 +78,7 @@ Control& Form::add(Kind kind, std::string name, int left, int top, int width, in
     c.height = height;
     c.text = std::move(text);
     c.back = defaultBack(kind);
+    c.added = ++added_;
     // Behind every control of a higher layer.
     auto at = std::find_if(controls_.begin(), controls_.end(),
                            [](const Control& k) { return k.z > 0; });
@@ -110,8 +111,9 @@ bool Form::has(std::string_view name) const { return find(name) != nullptr; }
 
 void Form::setLayer(std::string_view name, int z) {
     (*this)[name].z = z;
-    std::stable_sort(controls_.begin(), controls_.end(),
-                     [](const Control& a, const Control& b) { return a.z < b.z; });
+    std::sort(controls_.begin(), controls_.end(), [](const Control& a, const Control& b) {
+        return a.z != b.z ? a.z < b.z : a.added < b.added;
+    });
 }
 
 void Form::on(std::string_view control, Event event, Handler handler) {

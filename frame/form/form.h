@@ -62,6 +62,7 @@ struct Control {
     // Stacking layer: controls stand back to front by layer, then in order of adding.
     // The message panel sits in layer 1 so that controls added after it stay behind it.
     int z = 0;
+    int added = 0;                                     // order of adding, set by Form::add
 };
 
 class Form {
@@ -92,7 +93,7 @@ public:
     bool has(std::string_view name) const;
     Control* find(std::string_view name);                // nullptr when there is none
     const Control* find(std::string_view name) const;
-    // Moves a control into a layer (see Control::z), keeping the order within layers.
+    // Moves a control into a layer (see Control::z); within a layer the order of adding holds.
     void setLayer(std::string_view name, int z);
     std::vector<Control>& controls() { return controls_; }
     const std::vector<Control>& controls() const { return controls_; }
@@ -124,6 +125,7 @@ public:
 private:
     std::string programName_;
     std::vector<Control> controls_;
+    int added_ = 0;
     std::map<std::pair<std::string, Event>, std::vector<Handler>> handlers_;
     Platform* platform_ = nullptr;
 };

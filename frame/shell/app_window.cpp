@@ -57,10 +57,6 @@ Checks& Checks::require(const std::function<bool()>& good, const std::string& me
     return *this;
 }
 
-Checks& Checks::require(bool good, const std::string& message) {
-    return require([good] { return good; }, message);
-}
-
 Checks& Checks::requireWhileOk(const std::function<bool()>& good, const std::string& message) {
     if (!ok_) return *this;
     if (!good()) failed(message);

@@ -2,6 +2,7 @@
 // The application shell every program's window stands on: suite root and window set-up at
 // load, browse, the check patterns, the batch list, the job loop with its fault handling and
 // job-end message, view launch and placeholder prompts.
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ public:
     // A check; `good` is not evaluated when an earlier one failed under the first-failure
     // or single pattern.
     Checks& require(const std::function<bool()>& good, const std::string& message);
-    Checks& require(bool good, const std::string& message);
+    // (A bool only, so that a lambda without captures still takes the form above.)
+    template <class B>
+        requires std::same_as<B, bool>
+    Checks& require(B good, const std::string& message) {
+        return require(std::function<bool()>([good] { return good; }), message);
+    }
     // A check made only while every earlier one passed, whatever the pattern.
     Checks& requireWhileOk(const std::function<bool()>& good, const std::string& message);
     // A failure found by the program itself, counted as a failing check.
