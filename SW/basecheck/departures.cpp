@@ -53,13 +53,6 @@ Limits readLimits(const std::string& path) {
 
 namespace {
 
-// Line 1 up to its first comma; the whole line when it has none or begins with one.
-std::string stationPart(const std::string& line) {
-    const auto comma = line.find(',');
-    if (comma == std::string::npos || comma == 0) return line;
-    return line.substr(0, comma);
-}
-
 // The heading line: the date heading and five blanks and a comma, then every later
 // heading right-aligned in 16 characters, all but the last followed by two commas.
 std::string headingLine(const std::string& header) {
@@ -150,7 +143,7 @@ std::string departureReport(std::string content, const std::string& name, const 
 
     frame::TextOut out;
     out.reserve(200 * (records.size() + 10));
-    out.line(stationPart(station));
+    out.line(shared::stationBeforeLaterComma(station));
     out.line(headingLine(header));
     out.line(columnLine(header));
 
