@@ -21,25 +21,24 @@ void Form1::layout() {
     width = 15240;
     height = 10035;
 
-    add(Kind::Label, "Label1", 1080, 1560, 3000, 285, "Daily station file");
-    add(Kind::TextBox, "Text1", 1080, 1920, 12600, 375);
+    // The path box and the button row, below the help and about area; the batch box sits
+    // on the caption-less Command4.
+    add(Kind::Label, "Label1", 240, 6720, 1335, 255, "Data file");
+    add(Kind::TextBox, "Text1", 1560, 6690, 10215, 315).back = frame::kWhite;
+    const int row = 7200, h = 495;
+    add(Kind::Button, "Browse", 240, row, 1575, h, "Browse");
+    add(Kind::Button, "Command4", 1815, row, 1575, h).enabled = false;
+    add(Kind::CheckBox, "Check1", 1995, row + 120, 1215, 255, "batch");
+    add(Kind::Button, "Process", 3390, row, 1575, h, "Process");
+    add(Kind::Button, "About", 4965, row, 1575, h, "About");
+    add(Kind::Button, "help", 6540, row, 1575, h, "Help");
+    add(Kind::Button, "Blank", 8115, row, 6885, h).enabled = false;
 
-    // The button row; the batch box sits on the caption-less Command4.
-    const int top = 4920, h = 495;
-    add(Kind::Button, "Browse", 1080, top, 1815, h, "Browse");
-    add(Kind::Button, "Process", 2895, top, 1815, h, "Process");
-    add(Kind::Button, "Command4", 4710, top, 1815, h).enabled = false;
-    auto& batch = add(Kind::CheckBox, "Check1", 4890, top + 90, 1455, 315, "batch");
-    batch.value = 0;
-    add(Kind::Button, "About", 6525, top, 1815, h, "About");
-    add(Kind::Button, "help", 8340, top, 1815, h, "Help");
-    add(Kind::Button, "Blank", 10155, top, 3525, h).enabled = false;
-
-    addHelpAbout(std::string(kHelpText), std::string(kAboutText));
-    addCreditBlock("measureswap", 6700, "title1");
+    addCreditBlock("measureswap", 7860, "title1");
     // The second title label is empty in this window.
-    add(Kind::Label, "title2", 2880, 8400, 9480, 255).backTransparent = true;
-    addMessagePanel(5760, 2760);
+    add(Kind::Label, "title2", 1680, 8295, 11880, 255).backTransparent = true;
+    addHelpAbout(std::string(kHelpText), std::string(kAboutText));
+    addMessagePanel(5760, 2640);
 }
 
 void Form1::process() {

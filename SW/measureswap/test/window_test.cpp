@@ -49,7 +49,7 @@ TEST_F(MeasureswapWindow, EmptyPathBoxWritesNothing) {
 TEST_F(MeasureswapWindow, BrowseFillsThePathBoxAndACancelKeepsIt) {
     const std::string filter = "dialog CSV Files [*.csv]|*.csv|Text Files [*.txt]|*.txt|All Files [*.*]|*.*\n";
     EXPECT_EQ(drive("dialog /d/a.csv\nclick Browse\ndialog\nclick Browse\nshow Text1\n"),
-              filter + filter + "Text1 visible=1 left=1080 top=1920 width=12600 height=375 text=/d/a.csv\n");
+              filter + filter + "Text1 visible=1 left=1560 top=6690 width=10215 height=315 text=/d/a.csv\n");
 }
 
 TEST_F(MeasureswapWindow, BatchConvertsEveryLikeFileOfTheFolder) {
