@@ -23,22 +23,24 @@ void Form1::layout() {
     width = 15240;
     height = 10035;
 
-    add(Kind::Label, "Label1", 1080, 1560, 3000, 285, "Daily station file");
-    add(Kind::Label, "fname", 1080, 1920, 12600, 375).border = true;
-    add(Kind::Label, "Label2", 1080, 2760, 3000, 285, "Date format");
-    add(Kind::ComboBox, "Combo1", 1080, 3120, 2895, 315);
+    // The path label, the format box and the button row, below the help and about area.
+    add(Kind::Label, "Label1", 240, 6720, 1335, 255, "Data file");
+    frame::Control& path = add(Kind::Label, "fname", 1560, 6690, 8295, 315);
+    path.back = frame::kWhite;
+    path.border = true;
+    add(Kind::Label, "Label2", 10080, 6720, 1335, 255, "Date format");
+    add(Kind::ComboBox, "Combo1", 11400, 6690, 3600, 315).back = frame::kWhite;
+    const int row = 7200, h = 495;
+    add(Kind::Button, "browse", 240, row, 1575, h, "Browse");
+    add(Kind::Button, "Process", 1815, row, 1575, h, "Process");
+    add(Kind::Button, "View", 3390, row, 1575, h, "View");
+    add(Kind::Button, "about", 4965, row, 1575, h, "About");
+    add(Kind::Button, "HELP", 6540, row, 1575, h, "Help");
+    add(Kind::Button, "BLNK", 8115, row, 6885, h).enabled = false;
 
-    const int top = 4920, h = 495;
-    add(Kind::Button, "browse", 1080, top, 1815, h, "Browse");
-    add(Kind::Button, "Process", 2895, top, 1815, h, "Process");
-    add(Kind::Button, "View", 4710, top, 1815, h, "View");
-    add(Kind::Button, "about", 6525, top, 1815, h, "About");
-    add(Kind::Button, "HELP", 8340, top, 1815, h, "Help");
-    add(Kind::Button, "BLNK", 10155, top, 3525, h).enabled = false;
-
+    addCreditBlock("calshift", 7860, "TTL");
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
-    addCreditBlock("calshift", 6700, "TTL");
-    addMessagePanel(5760, 2760);
+    addMessagePanel(5760, 2640);
 }
 
 void Form1::loaded() {
