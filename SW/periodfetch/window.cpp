@@ -33,29 +33,36 @@ void Form1::layout() {
     width = 15240;
     height = 10035;
 
-    add(Kind::Label, "Label1", 1080, 600, 3000, 285, "Daily data file");
-    add(Kind::Label, "filpth", 1080, 960, 12600, 375).border = true;
-    add(Kind::Label, "Label2", 1080, 1560, 3600, 285, "Columns to keep");
-    add(Kind::CheckList, "List3", 1080, 1920, 3600, kItemHeight);
-
-    add(Kind::Label, "Label3", 5400, 1560, 2400, 285, "First record");
-    add(Kind::Label, "Label11", 5400, 1920, 2400, 285);
-    add(Kind::TextBox, "Text1", 5400, 2280, 2400, 375);
-    add(Kind::Label, "Label5", 8400, 1560, 2400, 285, "Last record");
-    add(Kind::Label, "Label12", 8400, 1920, 2400, 285);
-    add(Kind::TextBox, "Text2", 8400, 2280, 2400, 375);
-
-    const int top = 4920, h = 495;
-    add(Kind::Button, "browse", 5400, top, 1815, h, "Browse");
-    add(Kind::Button, "Retrive", 7215, top, 1815, h, "Retrieve");
-    add(Kind::Button, "about", 9030, top, 1815, h, "About");
-    add(Kind::Button, "help", 10845, top, 1815, h, "Help");
-
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
-    addCreditBlock(" periodfetch", 6700, "title1");
+
+    // The heading list and the date boxes lie on the white backdrop, under the help and
+    // about pictures when those are shown.
+    add(Kind::Label, "Label2", 720, 600, 3600, 255, "Weather parameters").back = frame::kWhite;
+    add(Kind::CheckList, "List3", 720, 960, 3600, kItemHeight).back = frame::kWhite;
+    add(Kind::Label, "Label3", 5400, 960, 2400, 255, "First record").back = frame::kWhite;
+    add(Kind::Label, "Label11", 5400, 1320, 2400, 255).back = frame::kWhite;
+    add(Kind::TextBox, "Text1", 5400, 1680, 2400, 315).back = frame::kWhite;
+    add(Kind::Label, "Label5", 8400, 960, 2400, 255, "Last record").back = frame::kWhite;
+    add(Kind::Label, "Label12", 8400, 1320, 2400, 255).back = frame::kWhite;
+    add(Kind::TextBox, "Text2", 8400, 1680, 2400, 315).back = frame::kWhite;
+    for (const char* picture : {"Picture1", "Picture2", "VScroll1", "tborder"}) setLayer(picture, 1);
+
+    // The path label and the button row, below the help and about area.
+    add(Kind::Label, "Label1", 240, 6720, 1335, 255, "Data file");
+    frame::Control& path = add(Kind::Label, "filpth", 1560, 6690, 10215, 315);
+    path.back = frame::kWhite;
+    path.border = true;
+    const int row = 7200, h = 495;
+    add(Kind::Button, "browse", 240, row, 1575, h, "Browse");
+    add(Kind::Button, "Retrive", 1815, row, 1575, h, "Retrieve");
+    add(Kind::Button, "about", 3390, row, 1575, h, "About");
+    add(Kind::Button, "help", 4965, row, 1575, h, "Help");
+    add(Kind::Button, "blank1", 6540, row, 8460, h).enabled = false;
+
+    addCreditBlock(" periodfetch", 7860, "title1");
     // The second title label is empty in this window.
-    add(Kind::Label, "title2", 2880, 8400, 9480, 255).backTransparent = true;
-    addMessagePanel(5400, 3360);
+    add(Kind::Label, "title2", 1680, 8295, 11880, 255).backTransparent = true;
+    addMessagePanel(5400, 3600);
 }
 
 void Form1::loaded() {
