@@ -62,11 +62,7 @@ float fieldValue(std::string_view field) {
 
 }  // namespace
 
-std::string stationLine(std::string_view line) {
-    const auto comma = line.find(',');
-    if (comma == std::string_view::npos || comma == 0) return std::string(line);
-    return std::string(line.substr(0, comma));
-}
+std::string stationLine(std::string_view line) { return shared::stationBeforeLaterComma(line); }
 
 std::string normaliseHeading(std::string_view heading) {
     std::string out;
