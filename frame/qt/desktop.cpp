@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,9 @@ bool startDetached(const std::string& path, const std::vector<std::string>& args
             _exit(1);
         }
         if (grandchild > 0) _exit(0);
+        // The program gets none of the window's descriptors beyond the standard three
+        // (the report pipe is close-on-exec already).
+        close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
         execv(argv[0], argv.data());
         int e = errno;   // exec failed: tell the window
         (void)!write(report[1], &e, sizeof e);

@@ -9,10 +9,16 @@
 #include <QStyleFactory>
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 
 #include "frame/platform/platform.h"
 #include "frame/qt/binding.h"
 #include "frame/shell/registry.h"
+
+namespace frame {
+// Test names and messages show the window's name.
+void PrintTo(const RegisteredWindow& w, std::ostream* os) { *os << w.name; }
+}  // namespace frame
 
 // Under LeakSanitizer: fontconfig's process-long cache is not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
