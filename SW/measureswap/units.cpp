@@ -137,9 +137,13 @@ std::string resultPath(const std::string& input, const std::string& outputFolder
     return outputFolder + frame::fs::fileName(input);
 }
 
-void convertFile(const std::string& input, const std::string& result) {
+void refuseOverwrite(const std::string& input, const std::string& result) {
     if (frame::fs::sameFile(input, result))
         throw frame::FileFault(input, 0, "the result would be written over this input");
+}
+
+void convertFile(const std::string& input, const std::string& result) {
+    refuseOverwrite(input, result);
     frame::fs::writeReport(result, convert(frame::fs::readText(input), input), {input});
 }
 

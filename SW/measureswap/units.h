@@ -36,6 +36,9 @@ std::string convert(const std::string& content, const std::string& name);
 // Where the result of an input goes: the output folder and the input's file name.
 std::string resultPath(const std::string& input, const std::string& outputFolder);
 
+// A FileFault naming the input when the result would be written over it.
+void refuseOverwrite(const std::string& input, const std::string& result);
+
 // Reads the input, converts it and writes the result; refuses a result that would be
 // written over the input.
 void convertFile(const std::string& input, const std::string& result);

@@ -2,7 +2,6 @@
 
 #include "SW/measureswap/texts.h"
 #include "SW/measureswap/units.h"
-#include "frame/platform/files.h"
 #include "frame/text/fault.h"
 
 namespace measureswap {
@@ -51,9 +50,7 @@ void Form1::process() {
         inputs = batchList(trimmed("Text1"), ticked("Check1"));
         // Refuse the whole run before anything is written when a result would replace
         // its own input (an input chosen in the output folder).
-        for (const auto& in : inputs)
-            if (frame::fs::sameFile(in, resultPath(in, outputFolder())))
-                throw frame::FileFault(in, 0, "the result would be written over this input");
+        for (const auto& in : inputs) refuseOverwrite(in, resultPath(in, outputFolder()));
     } catch (const frame::FileFault& e) {
         say(e.what());
         return;
