@@ -2,8 +2,6 @@
 
 #include "SW/calshift/dates_convert.h"
 #include "SW/calshift/texts.h"
-#include "frame/platform/files.h"
-#include "frame/text/fault.h"
 
 namespace calshift {
 
@@ -64,13 +62,9 @@ void Form1::process() {
             "(dd mm yyyy, yyyy mm dd, dd mmm yyyy ...)");
         return;
     }
-    const std::string in = trimmed("fname");
-    const std::string result = resultPath(in, outputFolder());
-    if (frame::fs::sameFile(in, result)) {
-        say(frame::FileFault(in, 0, "the result would be written over this input").what());
-        return;
-    }
-    runJob({in}, [&](const std::string& input) { convertFile(input, result, order); });
+    runJob({trimmed("fname")}, [&](const std::string& in) {
+        convertFile(in, resultPath(in, outputFolder()), order);
+    });
 }
 
 void Form1::view() {
