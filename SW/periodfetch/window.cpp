@@ -2,7 +2,6 @@
 
 #include "SW/periodfetch/extract.h"
 #include "SW/periodfetch/texts.h"
-#include "frame/platform/files.h"
 #include "frame/platform/platform.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
@@ -109,16 +108,10 @@ void Form1::retrieve() {
     checks.require(end.has_value(), "End Date NOT a date: type it as month/day/year ");
     if (!checks.passed()) return;
 
-    const std::string in = trimmed("filpth");
-    const std::string result = resultPath(in, outputFolder());
-    if (frame::fs::sameFile(in, result)) {
-        say(frame::FileFault(in, 0, "the extract would be written over this input").what());
-        return;
-    }
     std::vector<bool> ticked(list.items.size(), false);
     for (std::size_t i = 1; i < ticked.size() && i < list.checked.size(); ++i) ticked[i] = list.checked[i];
-    runJob({in}, [&](const std::string& input) {
-        extractFile(input, result, list.items, ticked, *start, *end);
+    runJob({trimmed("filpth")}, [&](const std::string& in) {
+        extractFile(in, resultPath(in, outputFolder()), list.items, ticked, *start, *end);
     });
 }
 
