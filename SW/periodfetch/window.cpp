@@ -79,6 +79,8 @@ void Form1::load() {
     list.items.clear();
     list.checked.clear();
     list.height = kItemHeight;
+    setText("Label11", "");
+    setText("Label12", "");
     try {
         const FileHead head = readHeadOf(frame::trim(*chosen));
         list.items = head.headings;
@@ -108,10 +110,8 @@ void Form1::retrieve() {
     checks.require(end.has_value(), "End Date NOT a date: type it as month/day/year ");
     if (!checks.passed()) return;
 
-    std::vector<bool> ticked(list.items.size(), false);
-    for (std::size_t i = 1; i < ticked.size() && i < list.checked.size(); ++i) ticked[i] = list.checked[i];
     runJob({trimmed("filpth")}, [&](const std::string& in) {
-        extractFile(in, resultPath(in, outputFolder()), list.items, ticked, *start, *end);
+        extractFile(in, resultPath(in, outputFolder()), list.items, list.checked, *start, *end);
     });
 }
 
