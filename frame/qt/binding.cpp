@@ -208,6 +208,17 @@ public:
     }
 };
 
+// A label's border is drawn when the model sets it apart from its default: the model
+// gives every control a border unless told otherwise, while a label has none unless a
+// window design asks for one.
+bool labelFramed(const Control& c) {
+    static const bool byDefault = [] {
+        Form probe("probe");
+        return probe.add(Kind::Label, "probe", 0, 0, 0, 0).border;
+    }();
+    return c.border && !byDefault;
+}
+
 bool userFocus(Qt::FocusReason r) {
     return r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
            r == Qt::ShortcutFocusReason;
@@ -527,6 +538,11 @@ void FormView::syncOne(View& v, const Control& c) {
         auto* l = static_cast<QLabel*>(w);
         if (l->text() != text) l->setText(text);
         if (l->alignment() != (align | Qt::AlignTop)) l->setAlignment(align | Qt::AlignTop);
+        QFrame::Shape shape = labelFramed(c) ? QFrame::Panel : QFrame::NoFrame;
+        if (l->frameShape() != shape) {
+            l->setFrameShape(shape);
+            l->setFrameShadow(QFrame::Sunken);
+        }
         break;
     }
     case Kind::TextBox:
@@ -592,7 +608,7 @@ void FormView::syncOne(View& v, const Control& c) {
     case Kind::Image:
     case Kind::PictureBox: {
         auto* p = static_cast<PictureWidget*>(w);
-        p->framed = c.kind == Kind::PictureBox && c.border;
+        p->framed = c.border;
         p->logo = c.picture == "logo";
         if (!p->logo) {
             // The help and about pictures are wrapped to the part the window shows, the

@@ -38,16 +38,21 @@ QApplication& app() {
     return *instance;
 }
 
-// Plays nothing, starts nothing, answers every dialog with a cancel.
+// Plays nothing, starts nothing, answers every dialog with a cancel. The program lives
+// where the built suite has it: the launcher in the suite folder, the others in modules.
 class Quiet : public frame::Platform {
 public:
+    explicit Quiet(std::string folder) : folder_(std::move(folder)) {}
     void tone(int, int) override {}
     void playSound(const std::string&) override {}
     bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
     bool view(frame::ViewerKind, const std::string&, const std::string&) override { return true; }
     std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
-    std::string programFolder() override { return std::string(MS_SUITE_DIR) + "/modules/"; }
+    std::string programFolder() override { return folder_; }
+
+private:
+    std::string folder_;
 };
 
 // Up to three distinct colours are counted: 1 means a blank picture.
@@ -83,7 +88,7 @@ TEST_P(Smoke, WindowHelpAndAboutAreDrawn) {
     QDir().mkpath(QString::fromStdString(dir));
     std::unique_ptr<frame::Form> form = GetParam().make();
     ASSERT_TRUE(form);
-    Quiet platform;
+    Quiet platform(std::string(MS_SUITE_DIR) + (name == "Monsoonscope" ? "/" : "/modules/"));
     form->attach(platform);
     frame::qt::FormView view(*form);
     view.open();
