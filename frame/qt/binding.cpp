@@ -232,6 +232,7 @@ struct FormView::View {
     std::string key;
     std::string name;
     Kind kind = Kind::Label;
+    bool multiLine = false;   // a text box's widget differs by it
     QWidget* w = nullptr;
     Control last;
     bool synced = false;
@@ -285,7 +286,7 @@ FormView::View* FormView::viewOf(std::string_view name) const {
     if (it != d_->byKey.end()) return it->second;
     QString n = QString::fromUtf8(name.data(), qsizetype(name.size()));
     for (auto& v : d_->views)
-        if (qs(v->name).compare(n, Qt::CaseInsensitive) == 0) return v.get();
+        if (!v->key.empty() && qs(v->name).compare(n, Qt::CaseInsensitive) == 0) return v.get();
     return nullptr;
 }
 
@@ -300,6 +301,7 @@ FormView::View* FormView::build(const Control& c, const std::string& key) {
     view->key = key;
     view->name = c.name;
     view->kind = c.kind;
+    view->multiLine = c.kind == Kind::TextBox && c.multiLine;
     // Input reaches the control's model before its handler runs; a control that is gone
     // from the model takes no input.
     static Control nowhere;
@@ -454,7 +456,10 @@ void FormView::sync() {
         std::size_t k = seen[c.name]++;
         std::string key = k == 0 ? c.name : c.name + "#" + std::to_string(k);
         auto it = d_->byKey.find(key);
-        View* v = it != d_->byKey.end() && it->second->kind == c.kind ? it->second : nullptr;
+        const bool multi = c.kind == Kind::TextBox && c.multiLine;
+        View* v = it != d_->byKey.end() && it->second->kind == c.kind && it->second->multiLine == multi
+                      ? it->second
+                      : nullptr;
         if (!v) {
             if (it != d_->byKey.end()) {   // the name now holds another kind of control
                 it->second->w->hide();
