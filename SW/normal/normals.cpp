@@ -107,7 +107,8 @@ float cutDown(float mean, bool whole) {
     int shift = exponent + places;
     long long scaled;
     if (shift >= 0) {
-        if (shift > 12) return mean;                         // far beyond any reading: nothing to cut
+        // Already whole at the cut's place; beyond 10^11 the digits would not fit a long long.
+        if (shift > 11) return mean;
         scaled = mantissa;
         for (int i = 0; i < shift; ++i) scaled *= 10;
     } else {

@@ -40,7 +40,9 @@ TEST(Normals, DailyMeansAreCutDownPeriodNormalsRoundHalvesUp) {
     struct Cut { float mean; bool whole; float expected; };
     const Cut cuts[] = {{0.35f, false, 0.3f},  {-0.04f, false, -0.1f}, {25.37f, false, 25.3f},
                         {-3.25f, false, -3.3f}, {2.3f, false, 2.3f},    {65.9f, true, 65.0f},
-                        {-0.5f, true, -1.0f},   {0.0f, false, 0.0f},    {12.0f, false, 12.0f}};
+                        {-0.5f, true, -1.0f},   {0.0f, false, 0.0f},    {12.0f, false, 12.0f},
+                        // Means far beyond any reading have nothing left to cut.
+                        {9.9e17f, false, 9.9e17f}, {-9.9e17f, true, -9.9e17f}, {3e38f, false, 3e38f}};
     for (const auto& c : cuts) EXPECT_EQ(normal::cutDown(c.mean, c.whole), c.expected) << c.mean;
     struct Round { float normal; bool whole; float expected; };
     const Round rounds[] = {{2.25f, false, 2.3f}, {-2.25f, false, -2.2f}, {65.5f, true, 66.0f},
