@@ -34,18 +34,9 @@ Output outputOf(std::string_view application) {
 
 int valuesOf(Output out) { return out == Output::DegreeDay ? 2 : 1; }
 
-bool isApplication(const shared::ModuleList& list, std::string_view application) {
+bool listHolds(const shared::ModuleList& list, std::string_view application) {
     const std::string wanted = frame::trim(application);
-    if (wanted.empty()) return false;
-    for (const auto& raw : list.lines()) {
-        const std::string line = frame::trim(raw);
-        if (line == "&") break;
-        if (line.find('&') == std::string::npos) continue;
-        auto comma = line.find(',');
-        if (comma != std::string::npos && frame::trim(line.substr(0, comma)) == wanted)
-            return true;
-    }
-    return false;
+    return !wanted.empty() && lineOfList(list, wanted) != 0;
 }
 
 std::vector<std::string> headingRows(const std::vector<std::string>& headings) {

@@ -28,9 +28,10 @@ Output outputOf(std::string_view application);
 // Value columns the output carries: two for the degree-day form, else one.
 int valuesOf(Output out);
 
-// True when an application line of the module list (a line holding "&" before the end
-// line) carries this name (trimmed) before its first comma.
-bool isApplication(const shared::ModuleList& list, std::string_view application);
+// True when some line of the module list, as it stands, contains the name (trimmed),
+// letter case counting: the line the run's lookup takes its list from. A name that no
+// line holds would make the lookup fall back to the file's last line.
+bool listHolds(const shared::ModuleList& list, std::string_view application);
 
 // A run that ends with a message of its own in the panel, and nothing written.
 struct Refused {

@@ -109,7 +109,7 @@ bool Form1::chosen(std::string_view box, std::string_view prompt) const {
 
 bool Form1::knownApplication() const {
     try {
-        return isApplication(shared::ModuleList::open(moduleListPath()), trimmed("Combo2"));
+        return listHolds(shared::ModuleList::open(moduleListPath()), trimmed("Combo2"));
     } catch (const frame::FileFault&) {
         return true;   // the run itself reports the missing or faulty list
     }
@@ -128,8 +128,10 @@ void Form1::process() {
 
 void Form1::job(const std::string& input) {
     const auto list = shared::ModuleList::open(moduleListPath());
+    // The list found is shown before it is checked, so a list that cannot serve the
+    // output is seen beside the message naming it.
+    setText("Label10", list.requiredVariables(trimmed("Combo2")));
     Run run(list, trimmed("Combo2"), input, outputFolder());
-    setText("Label10", run.requiredList());
     run.readHeader();
     if (run.asksForColumn()) {
         (*this)["List1"].items = headingRows(run.headings());

@@ -27,6 +27,7 @@ private:
     void view();
     // A box counts as chosen when it is not empty and no longer shows its grey prompt.
     bool chosen(std::string_view box, std::string_view prompt) const;
+    // The module list file holds the application's name in some line.
     bool knownApplication() const;
 };
 

@@ -54,13 +54,16 @@ TEST(IngestOutput, ChosenByTheApplicationName) {
     for (const auto& c : cases) EXPECT_EQ(ingestor::outputOf(c.name), c.out) << c.name;
 }
 
-TEST(IngestApplications, OnlyNamesOfApplicationLinesCount) {
+TEST(IngestApplications, ANameCountsWhenSomeLineHoldsIt) {
     auto mods = modules();
-    for (const char* known : {"rainshortfall", " heatsum ", "lowthermo", "namedWeekly"})
-        EXPECT_TRUE(ingestor::isApplication(mods, known)) << known;
-    for (const char* unknown : {"", "Software", "Rainfall Analysis", "rain", "RF", "MAXT,MINT",
-                                "&", "xjhu xhhsnz sfa", "Heatsum"})
-        EXPECT_FALSE(ingestor::isApplication(mods, unknown)) << unknown;
+    // Any line as it stands, module and sound switch lines included: the lookup takes
+    // its list from the first line that holds the name.
+    for (const char* held : {"rainshortfall", " heatsum ", "namedWeekly", "Rainfall Analysis",
+                             "rain", "Analysis", "MAXT,MINT", "&", "xjhu"})
+        EXPECT_TRUE(ingestor::listHolds(mods, held)) << held;
+    for (const char* none : {"", "   ", "Software", "Module", "Heatsum", "rainfall analysis",
+                             "nosuchWeekly", "heatsum,MAXT,MINT,&,"})
+        EXPECT_FALSE(ingestor::listHolds(mods, none)) << none;
 }
 
 TEST(IngestColumns, HeadingRowsForNamingTheColumn) {

@@ -89,8 +89,10 @@ TEST_F(IngestorWindow, ChoiceChecksShowTheFirstFailureOnly) {
         {path + "choose Combo1 Rainfall Analysis\nclick Process\n", "NO Software selected "},
         {path + "choose Combo1 Rainfall Analysis\nset Combo2 nosuchWeekly\nclick Process\n",
          "NO Software selected "},
+        // A name that a line holds, if only the module line, is looked up on that line:
+        // its list "Rainfall Analysis" matches no heading.
         {path + "choose Combo1 Rainfall Analysis\nset Combo2 Rainfall\nclick Process\n",
-         "NO Software selected "},
+         "INSUFFICIENT VARIABLES  IN THE DATA FILE           "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(drive(c.script), msg(c.message)) << c.script;
@@ -151,6 +153,18 @@ TEST_F(IngestorWindow, TooFewMatchesWriteNothing) {
                             "set Label9 " + data + "r.csv\nclick Process\n");
     EXPECT_EQ(out, msg("INSUFFICIENT VARIABLES  IN THE DATA FILE           "));
     EXPECT_FALSE(fsys::exists(root + "output/r.csv"));
+}
+
+TEST_F(IngestorWindow, AListTooShortForTheOutputIsShownAndNamed) {
+    put(root + "support/mscope ini.txt", "Temperature Analysis\r\nheatsum,MAXT,&\r\n&\r\nx\r\n");
+    put(data + "t.csv", "S\nDate,MAXT(C),MINT(C)\n1/15/2000,34.2,21.6\n");
+    std::unique_ptr<frame::Form> w;
+    std::string out = drive("choose Combo1 Temperature Analysis \nchoose Combo2 heatsum\n"
+                            "set Label10 stale\nset Label9 " + data + "t.csv\nclick Process\n", &w);
+    EXPECT_EQ((*w)["Label10"].text, "MAXT");              // the run's own lookup
+    EXPECT_NE(out.find("mscope ini.txt line 2"), std::string::npos) << out;
+    EXPECT_EQ(out.find(kJobEnd), std::string::npos) << out;
+    EXPECT_FALSE(fsys::exists(root + "output/t.csv"));
 }
 
 TEST_F(IngestorWindow, AResultOverItsOwnInputIsRefused) {
