@@ -37,6 +37,9 @@ void Window::layout() {
     add(Kind::Button, "About", 8940, row, 1575, h, "About");
     add(Kind::Button, "help", 10515, row, 1575, h, "Help");
     add(Kind::Button, "blnk1", 12090, row, 2862, h);
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when Browse opens it.
+    add(Kind::Image, "CommonDialog1", 12090, row, 480, 480).visible = false;
     addCreditBlock("aggregator", 7900);
     if (frame::Control* rule = find("rule1")) rule->name = "Line1";
     addMessagePanel(5760, 2760);

@@ -28,6 +28,9 @@ void Window::layout() {
     add(Kind::Button, "about", 6540, row, 2100, h, "About");
     add(Kind::Button, "help", 8640, row, 2100, h, "Help");
     add(Kind::Button, "blnk2", 10740, row, 4212, h);
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when Browse opens it.
+    add(Kind::Image, "CommonDialog1", 10740, row, 480, 480).visible = false;
     addCreditBlock("Normal", 7900);
     if (frame::Control* rule = find("rule1")) rule->name = "Line1";
     // The title stands in two labels: "Normal" in red, "Climatological" in blue.

@@ -44,6 +44,9 @@ void Form1::layout() {
         c.enabled = *b.caption != 0;   // the caption-less buttons only frame the row
     }
     add(Kind::CheckBox, "Check1", 1995, row + 120, 1215, 255, "Batch ");
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when Browse opens it.
+    add(Kind::Image, "CommonDialog1", 9690, row, 480, 480).visible = false;
 
     // Credit block; the title labels are this program's own.
     addCreditBlock(" rawscreen ", 7860);

@@ -38,6 +38,52 @@ protected:
     fs::path root;
 };
 
+// The window's named controls with their kinds and captions, and the mode box's list,
+// after Load.
+TEST_F(AggregatorWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    std::unique_ptr<frame::Form> w = make_window_aggregator();
+    frame::drive::run(*w, rootText(), "");
+    EXPECT_EQ(w->caption, "  aggregator ");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible, enabled;
+    };
+    const Case cases[] = {
+        {"Text1", Kind::TextBox, "", true, true},
+        {"browse", Kind::Button, "Browse", true, true},
+        {"Combo1", Kind::ComboBox, "", true, true},
+        {"Process", Kind::Button, "Process", true, true},
+        {"Check1", Kind::CheckBox, "Batch", true, true},
+        {"BLNK", Kind::Button, "", true, false},
+        {"view", Kind::Button, "View", true, true},
+        {"About", Kind::Button, "About", true, true},
+        {"help", Kind::Button, "Help", true, true},
+        {"blnk1", Kind::Button, "", true, true},
+        {"CommonDialog1", Kind::Image, "", false, true},
+        {"ttl1", Kind::Label, "aggregator", true, true},
+        {"Label4", Kind::Label, "Monsoonscope", true, true},
+        {"credit1", Kind::Label, "Varnholt", true, true},
+        {"credit2", Kind::Label, "Dellacourt", true, true},
+        {"credit3", Kind::Label, "Pellmora", true, true},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+        EXPECT_EQ(k->enabled, c.enabled) << c.name;
+    }
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"Annual", "Monthly", "Seasonal", "Weekly"}));
+    EXPECT_EQ((*w)["Combo1"].listIndex, -1);
+    EXPECT_TRUE(w->has("Line1"));
+    EXPECT_EQ((*w)["VScroll1"].max, 10);
+}
+
 TEST_F(AggregatorWindow, ChecksComeFirst) {
     EXPECT_EQ(drive("click Process\n"), "message NO Data file selected \nbeep 500 200\n");
     EXPECT_EQ(drive("set Text1    \nclick Process\n"), "message NO Data file selected \nbeep 500 200\n");

@@ -31,6 +31,52 @@ protected:
     fs::path root;
 };
 
+// The window's named controls with their kinds and captions after Load; it has no View.
+TEST_F(NormalWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    std::unique_ptr<frame::Form> w = make_window_normal();
+    frame::drive::run(*w, root.string() + "/", "");
+    EXPECT_EQ(w->caption, "Normal Climatological");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible, enabled;
+    };
+    const Case cases[] = {
+        {"Text1", Kind::TextBox, "", true, true},
+        {"browse", Kind::Button, "Browse", true, true},
+        {"Process", Kind::Button, "Process", true, true},
+        {"Check1", Kind::CheckBox, "Batch", true, true},
+        {"blnk", Kind::Button, "", true, false},
+        {"about", Kind::Button, "About", true, true},
+        {"help", Kind::Button, "Help", true, true},
+        {"blnk2", Kind::Button, "", true, true},
+        {"CommonDialog1", Kind::Image, "", false, true},
+        {"ttl1", Kind::Label, "Normal", true, true},
+        {"ttl2", Kind::Label, "Climatological", true, true},
+        {"Label4", Kind::Label, "Monsoonscope", true, true},
+        {"credit1", Kind::Label, "Varnholt", true, true},
+        {"credit2", Kind::Label, "Dellacourt", true, true},
+        {"credit3", Kind::Label, "Pellmora", true, true},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+        EXPECT_EQ(k->enabled, c.enabled) << c.name;
+    }
+    EXPECT_EQ((*w)["ttl1"].fore, frame::kRed);
+    EXPECT_EQ((*w)["ttl1"].tooltip, " Normal - Daily, weekly, monthly, seasonal ");
+    EXPECT_EQ((*w)["ttl2"].fore, frame::kBlue);
+    EXPECT_TRUE(w->has("Line1"));
+    EXPECT_FALSE(w->has("view"));
+    EXPECT_EQ((*w)["VScroll1"].max, 62);
+}
+
 TEST_F(NormalWindow, EmptyPathAndEmptyBatch) {
     EXPECT_EQ(drive("set Text1   \nclick Process\n"), "message NO Data file selected \nbeep 500 200\n");
     // A batch over a folder that holds no like file finds nothing to do and says so.

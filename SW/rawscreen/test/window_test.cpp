@@ -39,6 +39,51 @@ protected:
     std::string root, station;
 };
 
+// The window's named controls with their kinds and captions, after Load.
+TEST_F(RawscreenWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    std::unique_ptr<frame::Form> w = make_window_rawscreen();
+    frame::drive::run(*w, root, "");
+    EXPECT_EQ(w->caption, " rawscreen");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible, enabled;
+    };
+    const Case cases[] = {
+        {"Text1", Kind::TextBox, "", true, true},
+        {"Command2", Kind::Button, "Browse", true, true},
+        {"Command1", Kind::Button, "Process", true, true},
+        {"Check1", Kind::CheckBox, "Batch ", true, true},
+        {"Command4", Kind::Button, "", true, false},
+        {"view", Kind::Button, "View", true, true},
+        {"about", Kind::Button, "About", true, true},
+        {"help", Kind::Button, "Help", true, true},
+        {"List1", Kind::ListBox, "", true, true},
+        {"CommonDialog1", Kind::Image, "", false, true},
+        {"ttl1", Kind::Label, " rawscreen ", true, true},
+        {"ttl2", Kind::Label, "", true, true},
+        {"Label4", Kind::Label, "Monsoonscope", true, true},
+        {"credit1", Kind::Label, "Varnholt", true, true},
+        {"credit2", Kind::Label, "Dellacourt", true, true},
+        {"credit3", Kind::Label, "Pellmora", true, true},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+        EXPECT_EQ(k->enabled, c.enabled) << c.name;
+    }
+    EXPECT_EQ((*w)["ttl1"].tooltip, " rawscreen checking");
+    EXPECT_TRUE(w->has("Line1"));
+    EXPECT_EQ((*w)["VScroll1"].max, 73);
+    EXPECT_EQ((*w)["VScroll1"].width, 375);
+}
+
 TEST_F(RawscreenWindow, EmptyPathBox) {
     EXPECT_EQ(drive("set Text1    \nclick Command1\n"), "message NO Data File Selected\nbeep 500 200\n");
     EXPECT_EQ(drive("click view\n"), "message NO Data file selected   \nbeep 500 200\n");
