@@ -53,6 +53,9 @@ void Form1::layout() {
     add(Kind::Button, "View", 4965, row, 1575, h, "View");
     add(Kind::Button, "help", 6540, row, 1575, h, "Help");
     add(Kind::Button, "about", 8115, row, 1575, h, "About");
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when Browse opens it.
+    add(Kind::Image, "CommonDialog1", 9690, row, 480, 480).visible = false;
 
     addCreditBlock("ingestor", 8160, "title1");
     if (Control* rule = find("rule1")) rule->name = "Line1";

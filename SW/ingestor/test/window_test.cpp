@@ -61,6 +61,57 @@ protected:
 
 const std::string kJobEnd = "J O B  E N D           ";
 
+// The window's named controls with their kinds, texts and prompt colours after Load.
+TEST_F(IngestorWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    std::unique_ptr<frame::Form> w;
+    drive("", &w);
+    EXPECT_EQ(w->caption, "ingestor");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible, enabled;
+    };
+    const Case cases[] = {
+        {"Combo1", Kind::ComboBox, "Module", true, true},
+        {"Combo2", Kind::ComboBox, "Software", true, true},
+        {"Label10", Kind::Label, "", true, true},
+        {"Label9", Kind::Label, "", true, true},
+        {"browse", Kind::Button, "Browse", true, true},
+        {"Process", Kind::Button, "Process", true, true},
+        {"View", Kind::Button, "View", true, true},
+        {"about", Kind::Button, "About", true, true},
+        {"help", Kind::Button, "Help", true, true},
+        {"blnk", Kind::Button, "", true, false},
+        {"List1", Kind::ListBox, "", true, true},
+        {"CommonDialog1", Kind::Image, "", false, true},
+        {"title1", Kind::Label, "ingestor", true, true},
+        {"title2", Kind::Label, "", true, true},
+        {"Label4", Kind::Label, "Monsoonscope", true, true},
+        {"credit1", Kind::Label, "Varnholt", true, true},
+        {"credit2", Kind::Label, "Dellacourt", true, true},
+        {"credit3", Kind::Label, "Pellmora", true, true},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+        EXPECT_EQ(k->enabled, c.enabled) << c.name;
+    }
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"Rainfall Analysis", "Temperature Analysis "}));
+    EXPECT_TRUE((*w)["Combo2"].items.empty());
+    EXPECT_EQ((*w)["Combo1"].fore, 0x00808080u);
+    EXPECT_EQ((*w)["Combo2"].fore, 0x00808080u);
+    EXPECT_EQ((*w)["title1"].fore, frame::kRed);
+    EXPECT_TRUE(w->has("Line1"));
+    EXPECT_FALSE(w->has("Check1"));                        // no batch box
+    EXPECT_EQ((*w)["VScroll1"].max, 25);
+}
+
 TEST_F(IngestorWindow, WorkedExampleWritesTheWeeklySeriesFile) {
     put(data + "stn1.csv",
         "Station A, 17.5 N\r\nDate,Tmax,Tmin,RF(MM)\r\n1/1/2000,31.0,14.2,0.0\r\n"
