@@ -23,6 +23,7 @@ void Form1::layout() {
     caption = "basecheck";
     width = 15240;
     height = 10035;
+    borderStyle = 1;   // fixed single; the load keeps the design's state and border
 
     // Path box and the button row, below the help and about area.
     add(Kind::Label, "Label1", 240, 6720, 1335, 255, "Data file");

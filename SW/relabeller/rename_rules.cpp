@@ -115,8 +115,7 @@ std::string newNameOf(std::string_view newPath) {
     return std::string(slash == std::string_view::npos ? newPath : newPath.substr(slash + 1));
 }
 
-std::string relabel(const std::string& path, const Rule& rule, bool copy,
-                    const std::string& outputFolder, const std::vector<std::string>& runInputs) {
+std::string newNameFor(const std::string& path, const Rule& rule) {
     const Result r = applyRule(path, rule);
     switch (r.outcome) {
     case Outcome::NoRule:
@@ -136,8 +135,14 @@ std::string relabel(const std::string& path, const Rule& rule, bool copy,
     if (!frame::fs::isPlainName(name))
         throw frame::FileFault(path, 0, "the new name \"" + name +
                                             "\" is not a plain file name; nothing was copied");
-    if (!copy) return name;
+    return name;
+}
 
+void copyAs(const std::string& path, const std::string& name, const std::string& outputFolder,
+            const std::vector<std::string>& runInputs) {
+    if (!frame::fs::isPlainName(name))
+        throw frame::FileFault(path, 0, "the new name \"" + name +
+                                            "\" is not a plain file name; nothing was copied");
     const std::string target = outputFolder + name;
     if (frame::fs::exists(target)) {
         if (frame::fs::sameFile(target, path))
@@ -149,6 +154,12 @@ std::string relabel(const std::string& path, const Rule& rule, bool copy,
                                                     input + " of this run; nothing was copied");
     }
     frame::fs::copyFile(path, target);
+}
+
+std::string relabel(const std::string& path, const Rule& rule, bool copy,
+                    const std::string& outputFolder, const std::vector<std::string>& runInputs) {
+    const std::string name = newNameFor(path, rule);
+    if (copy) copyAs(path, name, outputFolder, runInputs);
     return name;
 }
 

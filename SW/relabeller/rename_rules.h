@@ -36,10 +36,17 @@ Result applyRule(std::string_view path, const Rule& rule);
 // The characters after the last "/" (the whole text when it holds none).
 std::string newNameOf(std::string_view newPath);
 
-// One file of a run: its new name, and with `copy` a copy of it under that name in the
-// output folder, replacing a file of that name. Refused (FileFault naming the path):
-// a rule that gives no name, a new name that is not a plain file name, and a copy that
-// would land on the file itself or on any input of the run.
+// The new name of one file of a run. Refused (FileFault naming the path): a rule that
+// gives no name, and a new name that is not a plain file name.
+std::string newNameFor(const std::string& path, const Rule& rule);
+
+// A copy of the file under the name in the output folder, replacing a file of that name.
+// Refused (FileFault naming the path): a copy that would land on the file itself or on
+// any input of the run.
+void copyAs(const std::string& path, const std::string& name, const std::string& outputFolder,
+            const std::vector<std::string>& runInputs);
+
+// Both for one file: its new name, and with `copy` its copy under that name.
 std::string relabel(const std::string& path, const Rule& rule, bool copy,
                     const std::string& outputFolder, const std::vector<std::string>& runInputs);
 

@@ -41,9 +41,8 @@ void Form1::layout() {
     add(Kind::Label, "Label7", 9150, labels, 1935, 255, "Process");
     add(Kind::ComboBox, "Combo3", 9150, boxes, 1935, 315);
 
-    // The chosen file, the new name above Process, and the button row.
+    // The new name above Process, the button row, and the chosen file below Browse.
     const int row = 7560, h = 495;
-    add(Kind::Label, "filnam", 240, 7260, 6060, 255);
     add(Kind::Label, "newfil", 6540, 7260, 8460, 255).fore = frame::kRed;
     struct Button {
         const char* name;
@@ -59,10 +58,11 @@ void Form1::layout() {
     for (const Button& b : buttons)
         add(Kind::Button, b.name, b.left, row, b.width, h, b.caption).enabled = b.enabled;
     add(Kind::CheckBox, "Check1", 1995, row + 120, 1215, 255, "Batch");
+    add(Kind::Label, "filnam", 240, row + h + 45, 6060, 255);
 
     // Credit block; the title labels are this program's own.
-    addCreditBlock("relabeller", 8160, "title1");
-    add(Kind::Label, "title2", 1800, 8700, 6000, 375).backTransparent = true;
+    addCreditBlock("relabeller", 8400, "title1");
+    add(Kind::Label, "title2", 1800, 8940, 6000, 375).backTransparent = true;
 
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));
     addMessagePanel(5760, 2640);
@@ -156,7 +156,10 @@ void Form1::process() {
     const bool copy = text("Combo3") == "Rename";
     runJob(inputs, [&](const std::string& input) {
         setText("filnam", input);
-        setText("newfil", relabel(input, rule, copy, outputFolder(), inputs));
+        // The new name is shown before the copy is made, so a refused copy names it too.
+        const std::string name = newNameFor(input, rule);
+        setText("newfil", name);
+        if (copy) copyAs(input, name, outputFolder(), inputs);
     });
 }
 

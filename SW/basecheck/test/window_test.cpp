@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,22 @@ protected:
     frame::fs::ScratchDir dir;
     std::string root;
 };
+
+TEST_F(BasecheckWindow, OpensAsDesigned) {
+    auto window = make_window_basecheck();
+    frame::Form& w = *window;
+    frame::drive::run(w, root, "");
+    // The load keeps the design's normal state, fixed single border and narrow scroll bar.
+    EXPECT_FALSE(w.maximisedDesign);
+    EXPECT_EQ(w.borderStyle, 1);
+    EXPECT_EQ(w["VScroll1"].width, 255);
+    EXPECT_EQ(w.caption, "basecheck");
+    const std::pair<const char*, const char*> captions[] = {
+        {"Browse", "Browse"}, {"Check1", "Batch "}, {"Process", "Process"}, {"view", "View"},
+        {"Title1", "basecheck"}, {"title2", ""}, {"Command4", ""}, {"Blank1", ""}, {"Text1", ""}};
+    for (const auto& [name, caption] : captions) EXPECT_EQ(w[name].text, caption) << name;
+    EXPECT_FALSE(w["Command4"].enabled);
+}
 
 TEST_F(BasecheckWindow, EmptyPathBox) {
     EXPECT_EQ(drive("set Text1    \nclick Process\n"), "message NO Data file selected\nbeep 500 200\n");

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,33 @@ protected:
     frame::fs::ScratchDir dir;
     std::string root;
 };
+
+TEST_F(RelabellerWindow, OpensWithItsListsAndEmptyBoxes) {
+    auto window = make_window_relabeller();
+    frame::Form& w = *window;
+    frame::drive::run(w, root, "");
+    EXPECT_EQ(w.caption, "relabeller");
+    EXPECT_EQ(w["title1"].text, "relabeller");
+    EXPECT_EQ(w["Label4"].text, "Monsoonscope");
+    EXPECT_EQ(w["Combo1"].items, (std::vector<std::string>{"Replace", "Insert", "Crop"}));
+    EXPECT_EQ(w["Combo3"].items, (std::vector<std::string>{"Trial", "Rename"}));
+    EXPECT_TRUE(w["Combo2"].items.empty());
+    for (const char* name : {"Combo1", "Combo2", "Combo3", "Text1", "Text2", "Label2", "Label6",
+                             "filnam", "newfil", "title2", "blnk", "Command1"}) {
+        EXPECT_EQ(w[name].text, "") << name;
+        EXPECT_EQ(w[name].listIndex, -1) << name;
+    }
+    const std::pair<const char*, const char*> captions[] = {
+        {"browse", "Browse"}, {"Label1", "Method"}, {"Label5", "Mode"}, {"Label7", "Process"},
+        {"Check1", "Batch"},  {"Process", "Process"}, {"about", "About"}, {"Help", "Help"}};
+    for (const auto& [name, caption] : captions) EXPECT_EQ(w[name].text, caption) << name;
+    EXPECT_FALSE(w["blnk"].enabled);
+    EXPECT_TRUE(w["Command1"].enabled);
+    EXPECT_EQ(w["newfil"].fore, frame::kRed);
+    // The chosen file's label stands below Browse, the new name above Process.
+    EXPECT_GE(w["filnam"].top, w["browse"].top + w["browse"].height);
+    EXPECT_LE(w["newfil"].top + w["newfil"].height, w["Process"].top);
+}
 
 TEST_F(RelabellerWindow, CheckMessages) {
     const std::string F = "set filnam " + root + "data/st01.csv\n";
@@ -166,24 +196,26 @@ TEST_F(RelabellerWindow, BatchOverAFolder) {
 TEST_F(RelabellerWindow, RefusalsGiveAMessageInsteadOfTheJobEnd) {
     write(root + "output/st01.csv", "the user's own");
     write(root + "data/st01", "no extension");
+    // Where no name could be built the new-name label keeps its text; a refused copy
+    // still shows the name it was refused under.
     struct Case {
-        std::string path, script, says;
+        std::string path, script, says, newName;
     } cases[] = {
         {"data/st01.csv", "set Combo1 Replace\nset Combo2 Front\nset Text1 a\n",
-         "message No rename rule for Method [Replace] and Mode [Front]: nothing was renamed\n"},
-        {"data/st01.csv", "choose Combo1 Insert\nchoose Combo2 Front\nset Text1 a\\b\n", "plain"},
+         "message No rename rule for Method [Replace] and Mode [Front]: nothing was renamed\n", ""},
+        {"data/st01.csv", "choose Combo1 Insert\nchoose Combo2 Front\nset Text1 a\\b\n", "plain", ""},
         {"data/st01", "choose Combo1 Replace\nchoose Combo2 File Name\nset Text1 01\nset Text2 02\n",
-         "extension"},
+         "extension", ""},
         {"data/st01.csv", "choose Combo1 Insert\nchoose Combo2 In between\nset Text1 X\nset Text2 12\n",
-         "position"},
-        {"output/st01.csv", "choose Combo1 Replace\nchoose Combo2 Extention\n", "itself"},
+         "position", ""},
+        {"output/st01.csv", "choose Combo1 Replace\nchoose Combo2 Extention\n", "itself", "st01.csv"},
     };
     for (const Case& c : cases) {
         const std::string out = drive("set filnam " + root + c.path + "\n" + c.script +
                                       "choose Combo3 Rename\nclick Process\nshow newfil\n");
         EXPECT_NE(out.find(c.says), std::string::npos) << c.script << out;
         EXPECT_EQ(out.find("J O B"), std::string::npos) << c.script << out;
-        EXPECT_EQ(shown(out, "newfil"), "") << c.script;
+        EXPECT_EQ(shown(out, "newfil"), c.newName) << c.script;
     }
     EXPECT_EQ(frame::fs::readText(root + "output/st01.csv"), "the user's own");
     EXPECT_EQ(copies(), 1);
