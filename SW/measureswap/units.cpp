@@ -1,5 +1,6 @@
 #include "SW/measureswap/units.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "frame/platform/files.h"
@@ -55,9 +56,40 @@ bool startsWithNumber(std::string_view t) {
     return digit(i) || (i < t.size() && t[i] == '.' && digit(i + 1));
 }
 
-float fieldValue(std::string_view field) {
+// A value field as a single-precision number; a number beyond its range cannot be held
+// and stops the run at its line.
+float fieldValue(const frame::RecordReader& in, std::string_view field) {
     if (frame::trim(field).empty() || !startsWithNumber(field)) return kMissing;
-    return static_cast<float>(frame::valueOf(field));
+    const double v = frame::valueOf(field);
+    if (std::fabs(v) > FLT_MAX)
+        in.fail("the number " + std::string(field) + " is too large to be read");
+    return static_cast<float>(v);
+}
+
+// The fields of one record line as the field reader gives them: blanks around a field
+// dropped; a field that opens with a double quote runs to the closing quote (commas
+// included), without the quotes, and what follows that quote up to the next comma is
+// passed over.
+void recordFields(std::string_view line, std::vector<std::string>& out) {
+    out.clear();
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t comma;
+        if (i < line.size() && line[i] == '"') {
+            const auto close = line.find('"', i + 1);
+            const auto end = close == std::string_view::npos ? line.size() : close;
+            out.emplace_back(line.substr(i + 1, end - i - 1));
+            comma = line.find(',', end);
+        } else {
+            comma = line.find(',', i);
+            auto end = comma == std::string_view::npos ? line.size() : comma;
+            while (end > i && line[end - 1] == ' ') --end;
+            out.emplace_back(line.substr(i, end - i));
+        }
+        if (comma == std::string_view::npos) return;
+        i = comma + 1;
+    }
 }
 
 }  // namespace
@@ -94,12 +126,20 @@ std::array<int, 8> columnMap(const std::vector<std::string>& normalised) {
     return map;
 }
 
-float convertValue(std::string_view normalisedHeading, float x) {
+namespace {
+
+// The converted value before it is held in single precision.
+double converted(std::string_view normalisedHeading, float x) {
     if (x == kMissing) return x;
     for (const auto& conv : kConversions)
-        if (conv.heading == normalisedHeading)
-            return static_cast<float>(std::floor(10 * conv.to(x) + 0.5) / 10);
+        if (conv.heading == normalisedHeading) return std::floor(10 * conv.to(x) + 0.5) / 10;
     return x;
+}
+
+}  // namespace
+
+float convertValue(std::string_view normalisedHeading, float x) {
+    return static_cast<float>(converted(normalisedHeading, x));
 }
 
 std::string convert(const std::string& content, const std::string& name) {
@@ -117,10 +157,22 @@ std::string convert(const std::string& content, const std::string& name) {
     const auto map = columnMap(headings);
 
     std::vector<float> values(static_cast<std::size_t>(n) + 1, kMissing);
+    std::vector<std::string> fields;
     while (!in.atEnd()) {
-        const auto& fields = in.record(n);
-        for (int k = 2; k <= n; ++k)
-            values[k] = convertValue(headings[k - 1], fieldValue(fields[k - 1]));
+        const std::string record = in.line();
+        recordFields(record, fields);
+        if (static_cast<int>(fields.size()) != n) {
+            const std::string expected = "expected " + std::to_string(n) + " fields, found ";
+            if (frame::trim(record).empty()) in.fail(expected + "an empty line");
+            in.fail(expected + std::to_string(fields.size()));
+        }
+        for (int k = 2; k <= n; ++k) {
+            const double y = converted(headings[k - 1], fieldValue(in, fields[k - 1]));
+            if (std::fabs(y) > FLT_MAX)
+                in.fail("the value " + fields[k - 1] + " under " + headings[k - 1] +
+                        " converts to a number too large to be held");
+            values[k] = static_cast<float>(y);
+        }
         std::string line(fields[0]);
         for (std::size_t c = 0; c < kCodes.size(); ++c) {
             // A column no value heading fills (or only the date heading) holds the marker.

@@ -1,13 +1,41 @@
 #include "SW/periodfetch/extract.h"
 
+#include <string_view>
+
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
 #include "shared/daily_file.h"
 
 namespace periodfetch {
 namespace {
+
+// The fields of one line as the field reader gives them: blanks around a field dropped;
+// a field that opens with a double quote runs to the closing quote (commas included),
+// without the quotes, and what follows that quote up to the next comma is passed over.
+void lineFields(std::string_view line, std::vector<std::string>& out) {
+    out.clear();
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t comma;
+        if (i < line.size() && line[i] == '"') {
+            const auto close = line.find('"', i + 1);
+            const auto end = close == std::string_view::npos ? line.size() : close;
+            out.emplace_back(line.substr(i + 1, end - i - 1));
+            comma = line.find(',', end);
+        } else {
+            comma = line.find(',', i);
+            auto end = comma == std::string_view::npos ? line.size() : comma;
+            while (end > i && line[end - 1] == ' ') --end;
+            out.emplace_back(line.substr(i, end - i));
+        }
+        if (comma == std::string_view::npos) return;
+        i = comma + 1;
+    }
+}
 
 void checkWidth(const frame::RecordReader& in, std::size_t n) {
     if (n > static_cast<std::size_t>(kMaxHeadings))
@@ -21,12 +49,13 @@ FileHead readHead(const std::string& content, const std::string& name) {
     frame::RecordReader in(content, name);
     FileHead head;
     in.line();
-    for (auto h : in.record()) head.headings.emplace_back(h);
+    lineFields(in.line(), head.headings);
     checkWidth(in, head.headings.size());
     bool first = true;
+    std::vector<std::string> fields;
     while (!in.atEnd()) {
-        const auto& fields = in.record();
-        head.lastDate = std::string(fields[0]);
+        lineFields(in.line(), fields);
+        head.lastDate = fields[0];
         if (first) head.firstDate = head.lastDate;
         first = false;
     }
@@ -59,14 +88,21 @@ std::string extract(const std::string& content, const std::string& name,
         if (keep(i)) line += "," + headings[i];
     out.line(line);
 
+    std::vector<std::string> fields;
     while (!in.atEnd()) {
-        const auto& fields = in.record(n);
+        const std::string record = in.line();
+        lineFields(record, fields);
+        if (static_cast<int>(fields.size()) != n) {
+            const std::string expected = "expected " + std::to_string(n) + " fields, found ";
+            if (frame::trim(record).empty()) in.fail(expected + "an empty line");
+            in.fail(expected + std::to_string(fields.size()));
+        }
         const auto date = frame::parseDate(fields[0]);
         if (!date)
-            in.fail("the date " + std::string(fields[0]) +
+            in.fail("the date " + fields[0] +
                     " is not a calendar date in the form month/day/year");
         if (!inWindow(*date, start, end)) continue;
-        line.assign(fields[0]);
+        line = fields[0];
         for (int i = 1; i < n; ++i)
             if (keep(i)) (line += ',') += fields[i];
         out.line(line);

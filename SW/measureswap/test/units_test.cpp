@@ -68,6 +68,9 @@ TEST(Conversion, OneColumnPerCase) {
         {"RF(MM)", "12", 7, "12.0"},
         {"SS(HR)", "7.25", 8, "7.3"},
         {"RF(MM)", "12.5 mm", 7, "12.5"},
+        // A double-quoted field is read without its quotes.
+        {"RF(IN)", "\"1\"", 7, "25.4"},
+        {"RF(IN)", " \" 2 \" ", 7, "50.8"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(convertOne(c.heading, c.field), recordWith(c.col, c.text))
@@ -88,6 +91,17 @@ TEST(Conversion, WholeFile) {
         "1/1/2000,37.8,-99.0,86,-99,-99.0,25.4,-99.0,-99.0\r\n"
         "01/02/2000,0.0,-99.0,-99,-99,-99.0,-99.0,-99.0,-99.0\r\n";
     EXPECT_EQ(measureswap::convert(in, "a.csv"), expected);
+}
+
+TEST(Conversion, QuotedFieldsKeepTheirCommas) {
+    // The quoted remark holds a comma: it is one field, so MAXT stays in its column.
+    const std::string in =
+        "S\n"
+        "Date,RF(IN),Remark,MAXT(F)\n"
+        "\"1/1/2000\",\"1\",\"dry, clear\",100\n";
+    EXPECT_EQ(measureswap::convert(in, "q.csv"),
+              "S\r\n" + std::string(kHeader) +
+                  "\r\n1/1/2000,37.8,-99.0,-99,-99,-99.0,25.4,-99.0,-99.0\r\n");
 }
 
 TEST(Conversion, HeadingMapping) {
@@ -131,6 +145,16 @@ TEST(Conversion, FaultsNameTheLine) {
         FAIL() << "no fault";
     } catch (const frame::FileFault& e) {
         EXPECT_EQ(e.line(), 2);
+    }
+    // Numbers a single-precision value cannot hold, as read or once converted.
+    for (const char* c : {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n",
+                          "S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n"}) {
+        try {
+            measureswap::convert(c, "d.csv");
+            ADD_FAILURE() << "no fault for " << c;
+        } catch (const frame::FileFault& e) {
+            EXPECT_EQ(e.line(), 4) << c;
+        }
     }
     // Trailing empty lines are passed over.
     EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,1\n\n\n", "c.csv"));

@@ -74,6 +74,21 @@ TEST(Selection, TickedColumnsCopiedAsRead) {
               "9/30/1990,-99.0\r\n");
 }
 
+TEST(Selection, QuotedFieldsReadWithoutTheirQuotes) {
+    // Headings, dates and values in double quotes; the note's comma stays inside its field.
+    const std::string file =
+        "S, 1990\n"
+        "\"DATE\",\"RF(MM)\",\"Note\"\n"
+        "\"6/1/1990\", \"12.50\" ,\"wet, windy\"\n"
+        "\"6/2/1990\",\"0\",\"dry\"\n";
+    const auto head = periodfetch::readHead(file, "q.csv");
+    EXPECT_EQ(head.headings, (std::vector<std::string>{"DATE", "RF(MM)", "Note"}));
+    EXPECT_EQ(head.firstDate, "6/1/1990");
+    EXPECT_EQ(head.lastDate, "6/2/1990");
+    EXPECT_EQ(extract(file, "q.csv", head.headings, {false, true, false}, {6, 1, 1990}, {6, 1, 1990}),
+              "S 1990\r\nDate,RF(MM)\r\n6/1/1990,12.50\r\n");
+}
+
 TEST(Selection, FaultsNameTheLine) {
     struct Case { const char* record; };
     const Case cases[] = {{"6/2/1990,1,2"}, {"6/2/1990,1,2,3,4"}, {"2/29/1990,1,2,3"}, {"1990-06-02,1,2,3"}};
