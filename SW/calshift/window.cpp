@@ -45,6 +45,8 @@ void Form1::loaded() {
     auto& combo = (*this)["Combo1"];
     combo.items.assign(kFormats.begin(), kFormats.end());
     combo.fore = frame::kGrey;
+    // The second format is shown, and chosen, until the user changes it.
+    combo.listIndex = 1;
     combo.text = combo.items[1];
 }
 

@@ -41,6 +41,7 @@ TEST_F(CalshiftWindow, LoadOffersTheFormatsWithTheSecondInGrey) {
                                               "dd mmm yyyy", "dd mm yy", "mm dd yy", "dd mmm yy"};
     EXPECT_EQ(combo.items, formats);
     EXPECT_EQ(combo.text, "mm dd yyyy");
+    EXPECT_EQ(combo.listIndex, 1);
     EXPECT_EQ(combo.fore, frame::kGrey);
     EXPECT_EQ(window->caption, " calshift");
     frame::drive::run(*window, root, "dropdown Combo1\n");
