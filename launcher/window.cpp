@@ -52,20 +52,22 @@ Launcher::Launcher() : Window("Monsoonscope") {
 }
 
 void Launcher::layout() {
-    // Back to front: the list box, the help picture with its bar and scroll bar, the
-    // message panel, then the about picture, which lies in front of the panel.
-    Control& list = add(Kind::ListBox, "List1", 240, 240, width - 528, kListHeight);
-    list.enabled = false;
-    list.back = frame::kWhite;
-
-    Control& pic1 = add(Kind::PictureBox, "Picture1", 240, 240, list.width - 300, kListHeight);
+    // Back to front: the help picture, the list box in front of it (hidden while a
+    // picture is shown), the scroll bar and the bar above the picture, the message panel,
+    // then the about picture, which lies in front of the panel.
+    const int listWidth = width - 528;
+    Control& pic1 = add(Kind::PictureBox, "Picture1", 240, 240, listWidth - 300, kListHeight);
     pic1.visible = false;
     pic1.back = frame::kWhite;
     pic1.picture = std::string(kHelpText);
     pic1.pictureWidth = 880;
     pic1.pictureHeight = 2045;
 
-    Control& bar = add(Kind::VScrollBar, "VScroll1", list.width, 220, 300, kListHeight);
+    Control& list = add(Kind::ListBox, "List1", 240, 240, listWidth, kListHeight);
+    list.enabled = false;
+    list.back = frame::kWhite;
+
+    Control& bar = add(Kind::VScrollBar, "VScroll1", listWidth, 220, 300, kListHeight);
     bar.visible = false;
     bar.min = kScrollMin;
     bar.max = kScrollMax;
@@ -78,7 +80,7 @@ void Launcher::layout() {
 
     addMessagePanel(5175, 2400);
 
-    Control& pic2 = add(Kind::PictureBox, "Picture2", 240, 240, list.width, kListHeight);
+    Control& pic2 = add(Kind::PictureBox, "Picture2", 240, 240, listWidth, kListHeight);
     pic2.visible = false;
     pic2.back = frame::kWhite;
     pic2.picture = std::string(kAboutText);
@@ -175,8 +177,8 @@ void Launcher::select() {
     if (!ok) return;
 
     const std::string name = trimmed("Combo2");
-    // The typed text becomes part of a program path: a plain name only.
-    if (!frame::fs::isPlainName(name)) {
+    // The typed text becomes part of a program path: a plain name only, with no "..".
+    if (!frame::fs::isPlainName(name) || name.find("..") != std::string::npos) {
         say("Not an application name: " + name);
         return;
     }

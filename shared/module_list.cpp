@@ -118,11 +118,15 @@ std::string ModuleList::shownVariables(std::string_view module,
         const long at = reader.lineNumber();
         const std::string name = frame::trim(reader.field());
         if (name == "&") break;
-        // A field that ran to its line's end on an application line: no comma there.
-        if (reader.lineNumber() != at && at >= 1 && static_cast<std::size_t>(at) <= lines_.size() &&
+        // A field that ran to its line's end took the whole line (a module line, an empty
+        // line): the rest of that line is empty, and the next line is read afresh, so an
+        // application right after another module's line is still found.
+        const bool wholeLine = reader.atEnd() || reader.lineNumber() != at;
+        // An application line whose field ran to its end holds no comma.
+        if (wholeLine && at >= 1 && static_cast<std::size_t>(at) <= lines_.size() &&
             holdsAmp(lines_[at - 1]))
             throw frame::FileFault(name_, at, kNoComma);
-        lastLine = reader.line();
+        lastLine = wholeLine ? std::string() : reader.line();
         if (name == wantedApp) break;
     }
     const std::string shown = frame::trim(lastLine);

@@ -52,10 +52,13 @@ public:
     std::string requiredVariables(std::string_view application) const;
 
     // The ingestor's display of a chosen application's list: lines trimmed up to the
-    // module's line, then application lines read as a name field and the rest of the
-    // line, until the name (trimmed) equals `application` (trimmed) or the field "&";
-    // the rest of the line read last, trimmed, without its last two characters (empty
-    // when it has two or fewer). "RF,&" after the name shows "RF".
+    // module's line, then each line read as a name field and the rest of that line
+    // (empty for a line without a comma, such as a later module's line), until the name
+    // (trimmed) equals `application` (trimmed) or the field "&"; the rest of the line
+    // read last, trimmed, without its last two characters (empty when it has two or
+    // fewer). "RF,&" after the name shows "RF". The search goes on past the module's own
+    // block: the first line of that name after the module's line is taken. When no line
+    // equals the module, the last line of the file is the text read last.
     std::string shownVariables(std::string_view module, std::string_view application) const;
 
     // The codes of a required-variable list, split at commas as the field reader splits

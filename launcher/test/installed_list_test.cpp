@@ -91,10 +91,14 @@ TEST_F(InstalledModuleList, ListsEveryProgramOnceAndFindsItsOwnLine) {
 
 TEST_F(InstalledModuleList, IngestorModulesAndTheirLists) {
     shared::ModuleList list(raw_, path_);
+    // The ingestor writes a weekly series file for a name ending in Weekly and a daily file
+    // of one variable (two for heatsum) for any other: its modules hold exactly the programs
+    // that read one of those. spellodds and skewfit read weekly series without the name
+    // ending, so they stand in a module of their own.
     const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> modules[] = {
         {"Rainfall Analysis",
          {{"Wetcounter", "RF"}, {"stormcount", "RF"}, {"rainshortfall", "RF"},
-          {"markovchanceWeekly", "RF"}, {"spellodds", "RF"}, {"skewfit", "RF"}}},
+          {"markovchanceWeekly", "RF"}, {"hydrotallyWeekly", "RF"}}},
         // The ingestor's module box offers it with a trailing blank and trims it.
         {"Temperature Analysis ",
          {{"peakthermo", "MAXT"}, {"lowthermo", "MINT"}, {"hotspell", "MAXT"},

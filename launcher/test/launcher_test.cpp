@@ -125,6 +125,7 @@ TEST_F(LauncherWindow, SelectChecksAndStarts) {
         {"x", "../normal", "Not an application name: ../normal", nullptr},
         {"x", "modules/normal", "Not an application name: modules/normal", nullptr},
         {"x", "..", "Not an application name: ..", nullptr},
+        {"x", "normal..", "Not an application name: normal..", nullptr},
         {"x", "cropstress", "Application not found: modules/cropstress", nullptr},
     };
     for (const Case& k : cases) {

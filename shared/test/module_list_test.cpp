@@ -148,15 +148,36 @@ TEST(ModuleListLookup, RequiredVariables) {
     EXPECT_EQ(ModuleList("M\r\nA,RF,& \r\n&\r\nk\r\n", "x").requiredVariables("A"), "RF ");
 }
 
-// The ingestor's display of the chosen application's list.
+// The ingestor's display of the chosen application's list: the rest of the application's
+// own line after its name, without the closing ",&".
 TEST(ModuleListLookup, ShownVariables) {
-    ModuleList list(kTwoModules, "mscope ini.txt");
-    EXPECT_EQ(list.shownVariables("Rainfall Analysis", "A2"), "RF");
-    EXPECT_EQ(list.shownVariables("Temperature Analysis ", "B1"), "MAXT,MINT");
-    // Past its block the next module line is read as a name field, so the line after it
-    // is taken whole as the rest of that line.
-    EXPECT_EQ(list.shownVariables("Rainfall Analysis", "B1"), "B1,MAXT,MINT");
-    EXPECT_EQ(ModuleList("M\r\nA,&\r\n&\r\nk\r\n", "x").shownVariables("M", "A"), "");
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* module;
+        const char* application;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"in its block", kTwoModules, "Rainfall Analysis", "A2", "RF"},
+        {"module box with its trailing blank", kTwoModules, "Temperature Analysis ", "B1", "MAXT,MINT"},
+        {"past the block, right after the next module's line", kTwoModules, "Rainfall Analysis", "B1",
+         "MAXT,MINT"},
+        {"not listed: the last application line read", kTwoModules, "Rainfall Analysis", "Z9",
+         "MAXT,MINT"},
+        {"not listed, a module line read last", "M1\r\nA,RF,&\r\nM2\r\n&\r\nk\r\n", "M1", "Z",
+         ""},
+        {"past an empty line", "M1\r\nA1,RF,&\r\n\r\nA2,SS,&\r\n&\r\nk\r\n", "M1", "A2", "SS"},
+        {"blanks around the name and the list", "  M1 \r\n  A1 , MAXT,MINT,& \r\n&\r\nk\r\n", "M1",
+         "A1", "MAXT,MINT"},
+        {"nothing between the name and the closing &", "M\r\nA,&\r\n&\r\nk\r\n", "M", "A", ""},
+        {"no such module: the file's last line less two characters", kTwoModules, "Nowhere", "A1",
+         "Xjhu Xhhsnz S"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ModuleList(c.content, "mscope ini.txt").shownVariables(c.module, c.application),
+                  c.shown)
+            << c.what;
 }
 
 TEST(ModuleListLookup, CodesOfAList) {
