@@ -1,7 +1,5 @@
 #include "shared/daily_file.h"
 
-#include <charconv>
-
 #include "frame/text/dates.h"
 #include "frame/text/number_text.h"
 
@@ -30,14 +28,18 @@ std::string stationBeforeLaterComma(std::string_view line) {
     return std::string(line.substr(0, comma));
 }
 
+// A whole number of at most nine digits, blanks around it allowed.
 static std::optional<int> wholeNumber(std::string_view s) {
-    s = std::string_view(s).substr(0);
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    if (s.empty()) return std::nullopt;
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    if (b == e || e - b > 9) return std::nullopt;
     int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    for (std::size_t i = b; i < e; ++i) {
+        unsigned d = static_cast<unsigned char>(s[i]) - '0';
+        if (d > 9) return std::nullopt;
+        v = v * 10 + static_cast<int>(d);
+    }
     return v;
 }
 
@@ -94,12 +96,8 @@ std::optional<double> DailyReader::valueIfNumber(int c) const {
     return v;
 }
 
-double DailyReader::value(int c) const {
-    auto v = valueIfNumber(c);
-    if (!v)
-        fail("the value \"" + std::string(field(c)) + "\" of column " + headings_[c] +
-             " is not a number");
-    return *v;
+void DailyReader::notANumber(int c) const {
+    fail("the value \"" + std::string(field(c)) + "\" of column " + headings_[c] + " is not a number");
 }
 
 DateParts DailyReader::date() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "frame/text/number_text.h"
 #include "frame/text/records.h"
 
 namespace shared {
@@ -53,7 +54,11 @@ public:
     std::string_view field(int i) const { return (*fields_)[i]; }   // 0: date text
     std::string_view dateText() const { return field(0); }
     // Value column c (1..n) as a number; FileFault naming the line when it is not one.
-    double value(int c) const;
+    double value(int c) const {
+        double v = 0;
+        if (!frame::parseNumber(field(c), v)) notANumber(c);
+        return v;
+    }
     // Value column c, or nothing when the field is not a number (empty, text).
     std::optional<double> valueIfNumber(int c) const;
     // The record's date by its characters, calendar-checked; FileFault naming the line.
@@ -64,6 +69,7 @@ public:
 
 private:
     void readHead();
+    [[noreturn]] void notANumber(int c) const;
     frame::RecordReader reader_;
     std::string station_, header_;
     std::vector<std::string> headings_;
