@@ -52,9 +52,8 @@ void Window::process() {
     auto checks = beginChecks();
     checks.require(!path.empty(), "NO Data file selected ");
     if (!checks.passed()) return;
-    auto inputs = batchList(path, ticked("Check1"));
-    if (inputs.empty()) return say("NO Data file found ");
-    runJob(inputs, [&](const std::string& input) { normalsOfFile(input, outputFolder()); });
+    // A batch that finds no file ends with the shell's message, not the job-end message.
+    runJob(batchList(path, ticked("Check1")), [&](const std::string& input) { normalsOfFile(input, outputFolder()); });
 }
 
 }  // namespace normal

@@ -81,7 +81,7 @@ TEST_F(NormalWindow, EmptyPathAndEmptyBatch) {
     EXPECT_EQ(drive("set Text1   \nclick Process\n"), "message NO Data file selected \nbeep 500 200\n");
     // A batch over a folder that holds no like file finds nothing to do and says so.
     EXPECT_EQ(drive("set Text1 " + root.string() + "/data/none.csv\ntick Check1 1\nclick Process\n"),
-              "message NO Data file found \nbeep 500 200\n");
+              "message NO input file found \nbeep 500 200\n");
 }
 
 TEST_F(NormalWindow, BatchWritesFourFilesPerInput) {
