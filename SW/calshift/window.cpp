@@ -35,6 +35,9 @@ void Form1::layout() {
     add(Kind::Button, "about", 4965, row, 1575, h, "About");
     add(Kind::Button, "HELP", 6540, row, 1575, h, "Help");
     add(Kind::Button, "BLNK", 8115, row, 6885, h).enabled = false;
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when browse opens it.
+    add(Kind::Image, "CommonDialog1", 8115, row, 480, 480).visible = false;
 
     addCreditBlock("calshift", 7860, "TTL");
     addHelpAbout(std::string(kHelpText), std::string(kAboutText));

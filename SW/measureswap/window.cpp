@@ -32,6 +32,9 @@ void Form1::layout() {
     add(Kind::Button, "About", 4965, row, 1575, h, "About");
     add(Kind::Button, "help", 6540, row, 1575, h, "Help");
     add(Kind::Button, "Blank", 8115, row, 6885, h).enabled = false;
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when Browse opens it.
+    add(Kind::Image, "CommonDialog1", 8115, row, 480, 480).visible = false;
 
     addCreditBlock("measureswap", 7860, "title1");
     // The second title label is empty in this window.

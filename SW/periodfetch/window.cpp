@@ -57,6 +57,9 @@ void Form1::layout() {
     add(Kind::Button, "about", 3390, row, 1575, h, "About");
     add(Kind::Button, "help", 4965, row, 1575, h, "Help");
     add(Kind::Button, "blank1", 6540, row, 8460, h).enabled = false;
+    // The file-open dialog's place in the design; never shown itself, the platform's
+    // dialog stands for it when browse opens it.
+    add(Kind::Image, "CommonDialog1", 6540, row, 480, 480).visible = false;
 
     addCreditBlock(" periodfetch", 7860, "title1");
     // The second title label is empty in this window.

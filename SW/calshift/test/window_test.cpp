@@ -101,4 +101,52 @@ TEST_F(CalshiftWindow, AnInputInTheOutputFolderIsRefused) {
     EXPECT_EQ(frame::fs::readText(root + "output/d.csv"), original);
 }
 
+// The named controls of the window's design after Load: kind, caption or text, shown.
+TEST_F(CalshiftWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    auto w = make_window_calshift();
+    frame::drive::run(*w, root, "");
+    EXPECT_EQ(w->caption, " calshift");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"Combo1", Kind::ComboBox, "mm dd yyyy", true},
+        {"browse", Kind::Button, "Browse", true},
+        {"fname", Kind::Label, "", true},
+        {"Process", Kind::Button, "Process", true},
+        {"View", Kind::Button, "View", true},
+        {"about", Kind::Button, "About", true},
+        {"HELP", Kind::Button, "Help", true},
+        {"BLNK", Kind::Button, "", true},
+        {"TTL", Kind::Label, "calshift", true},
+        {"Label4", Kind::Label, "Monsoonscope", true},
+        {"CommonDialog1", Kind::Image, "", false},
+        {"List1", Kind::ListBox, "", true},
+        {"Picture1", Kind::PictureBox, "", false},
+        {"Picture2", Kind::PictureBox, "", false},
+        {"VScroll1", Kind::VScrollBar, "", false},
+        {"tborder", Kind::Button, "", false},
+        {"credit1", Kind::Label, "Varnholt", true},
+        {"credit2", Kind::Label, "Dellacourt", true},
+        {"credit3", Kind::Label, "Pellmora", true},
+        {"Image1", Kind::Image, "", true},
+        {"Image2", Kind::Image, "", true},
+        {"msgtxt01", Kind::TextBox, "", false},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+    }
+    EXPECT_EQ((*w)["TTL"].fore, frame::kRed);
+    EXPECT_FALSE(w->has("Check1"));                        // no batch box
+}
+
 }  // namespace

@@ -105,4 +105,53 @@ TEST_F(MeasureswapWindow, AFaultNamesTheFileAndLineAndEndsTheRun) {
     EXPECT_TRUE(outputs().empty());
 }
 
+// The named controls of the window's design after Load: kind, caption or text, shown.
+TEST_F(MeasureswapWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    auto w = make_window_measureswap();
+    frame::drive::run(*w, root, "");
+    EXPECT_EQ(w->caption, "measureswap");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"Text1", Kind::TextBox, "", true},
+        {"Browse", Kind::Button, "Browse", true},
+        {"Process", Kind::Button, "Process", true},
+        {"Check1", Kind::CheckBox, "batch", true},
+        {"Command4", Kind::Button, "", true},
+        {"About", Kind::Button, "About", true},
+        {"help", Kind::Button, "Help", true},
+        {"Blank", Kind::Button, "", true},
+        {"title1", Kind::Label, "measureswap", true},
+        {"title2", Kind::Label, "", true},
+        {"Msname", Kind::Label, "Monsoonscope", true},
+        {"CommonDialog1", Kind::Image, "", false},
+        {"List1", Kind::ListBox, "", true},
+        {"Picture1", Kind::PictureBox, "", false},
+        {"Picture2", Kind::PictureBox, "", false},
+        {"VScroll1", Kind::VScrollBar, "", false},
+        {"tborder", Kind::Button, "", false},
+        {"credit1", Kind::Label, "Varnholt", true},
+        {"credit2", Kind::Label, "Dellacourt", true},
+        {"credit3", Kind::Label, "Pellmora", true},
+        {"Image1", Kind::Image, "", true},
+        {"Image2", Kind::Image, "", true},
+        {"msgtxt01", Kind::TextBox, "", false},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+    }
+    EXPECT_EQ((*w)["title1"].fore, frame::kRed);
+    EXPECT_FALSE(w->has("view"));                          // no view button
+}
+
 }  // namespace

@@ -120,4 +120,57 @@ TEST_F(PeriodfetchWindow, TooManyColumnsAreRefusedAtLoad) {
     EXPECT_TRUE((*window)["List3"].items.empty());
 }
 
+// The named controls of the window's design after Load: kind, caption or text, shown.
+TEST_F(PeriodfetchWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    auto w = make_window_periodfetch();
+    frame::drive::run(*w, root, "");
+    EXPECT_EQ(w->caption, "periodfetch");
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* text;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"browse", Kind::Button, "Browse", true},
+        {"filpth", Kind::Label, "", true},
+        {"List3", Kind::CheckList, "", true},
+        {"Label11", Kind::Label, "", true},
+        {"Label12", Kind::Label, "", true},
+        {"Text1", Kind::TextBox, "Start Date", true},
+        {"Text2", Kind::TextBox, "End Date", true},
+        {"Retrive", Kind::Button, "Retrieve", true},
+        {"about", Kind::Button, "About", true},
+        {"help", Kind::Button, "Help", true},
+        {"title1", Kind::Label, " periodfetch", true},
+        {"title2", Kind::Label, "", true},
+        {"Label4", Kind::Label, "Monsoonscope", true},
+        {"CommonDialog1", Kind::Image, "", false},
+        {"List1", Kind::ListBox, "", true},
+        {"Picture1", Kind::PictureBox, "", false},
+        {"Picture2", Kind::PictureBox, "", false},
+        {"VScroll1", Kind::VScrollBar, "", false},
+        {"tborder", Kind::Button, "", false},
+        {"credit1", Kind::Label, "Varnholt", true},
+        {"credit2", Kind::Label, "Dellacourt", true},
+        {"credit3", Kind::Label, "Pellmora", true},
+        {"Image1", Kind::Image, "", true},
+        {"Image2", Kind::Image, "", true},
+        {"msgtxt01", Kind::TextBox, "", false},
+    };
+    for (const Case& c : cases) {
+        const frame::Control* k = w->find(c.name);
+        ASSERT_NE(k, nullptr) << c.name;
+        EXPECT_EQ(k->name, c.name);
+        EXPECT_EQ(k->kind, c.kind) << c.name;
+        EXPECT_EQ(k->text, c.text) << c.name;
+        EXPECT_EQ(k->visible, c.visible) << c.name;
+    }
+    EXPECT_EQ((*w)["Text1"].fore, 0x00808080u);
+    EXPECT_EQ((*w)["Text2"].fore, 0x00808080u);
+    EXPECT_FALSE(w->has("Check1"));                        // no batch box
+    EXPECT_FALSE(w->has("view"));                          // no view button
+}
+
 }  // namespace
