@@ -63,7 +63,8 @@ Colour colourFromText(std::string_view text) {
 
 Form::Form(std::string programName) : programName_(std::move(programName)) {
     // Window designs hold a reference to a control while they add the next ones; the room
-    // kept here means adding never moves the controls already there.
+    // kept here means adding does not reallocate, so the controls of the bottom layer stay
+    // where they are (controls of a raised layer move back one place at each adding).
     controls_.reserve(512);
 }
 

@@ -86,7 +86,11 @@ void Window::addMessagePanel(int left, int top) {
     close.font = font("Albertus Extra Bold", 9.75, true);
     close.align = 2;
 
-    if (!v.aboutOverPanel)
+    // In front of every other control. Where the about picture lies in front of the panel,
+    // the panel is raised only once that picture stands above it (addHelpAbout); until then
+    // the order of adding decides, as in windows that place their own about picture.
+    const Control* about = find("Picture2");
+    if (!v.aboutOverPanel || (about && about->z > 1))
         for (const char* box : kPanelBoxes) setLayer(box, 1);
 }
 
@@ -135,7 +139,13 @@ void Window::addHelpAbout(std::string helpText, std::string aboutText) {
     Control& border = add(Kind::Button, "tborder", 250, 1, barWidth(), 250);
     border.visible = false;
 
-    if (v.aboutOverPanel) setLayer("Picture2", 2);
+    if (v.aboutOverPanel) {
+        // The about picture in front of the panel, the panel in front of the rest,
+        // whichever of the two was added first.
+        setLayer("Picture2", 2);
+        for (const char* box : kPanelBoxes)
+            if (has(box)) setLayer(box, 1);
+    }
 
     on(v.helpButton, Event::Click, [this] { toggleHelp(); });
     on(v.aboutButton, Event::Click, [this] { toggleAbout(); });

@@ -30,8 +30,9 @@ public:
 
     // Design helpers, called from a program's layout:
     // the seven boxes of the panel, msgtxt01's top left corner at (left, top). They stay in
-    // front of every control added later, except in windows whose about picture lies in
-    // front of the panel (there the order of adding decides).
+    // front of every other control, except the about picture of windows whose about picture
+    // lies in front of the panel; a window of that kind that places its own about picture
+    // (the launcher) keeps the order of adding.
     void addMessagePanel(int left, int top);
     // List1, tborder, Picture1, VScroll1 and Picture2 with the help and about texts
     // drawn as pictures of the program's sizes, and their handlers (application variant).

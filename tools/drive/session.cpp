@@ -171,8 +171,9 @@ private:
                 fire(std::string(c->name), Event::Change);
             }
         } else if (word == "show") {
+            // The line starts with the name as the command gives it.
             if (const Control* c = control(rest)) {
-                print(c->name + " visible=" + (c->visible ? "1" : "0") + " left=" + std::to_string(c->left) +
+                print(std::string(rest) + " visible=" + (c->visible ? "1" : "0") + " left=" + std::to_string(c->left) +
                       " top=" + std::to_string(c->top) + " width=" + std::to_string(c->width) +
                       " height=" + std::to_string(c->height) + " text=" + c->text);
             }

@@ -149,6 +149,31 @@ TEST(MessagePanel, BoxesFrameTheTextAndStayInFront) {
     EXPECT_GT(position(reach.w, "Picture2"), position(reach.w, "msgtxt00"));
 }
 
+TEST(MessagePanel, AboutPictureInFrontOfThePanelWhicheverIsAddedFirst) {
+    // seasonreach: the about picture over the panel, the panel over everything else,
+    // the help picture, its bar and a control added after the panel included.
+    for (const bool panelFirst : {false, true}) {
+        Window w("seasonreach");
+        w.width = 17040;
+        if (panelFirst) w.addMessagePanel(5760, 2760);
+        w.addHelpAbout("help", "about");
+        if (!panelFirst) w.addMessagePanel(5760, 2760);
+        w.add(Kind::Button, "Process", 0, 7200, 1500, 495, "Process");
+        for (const char* box : frame::kPanelBoxes) {
+            EXPECT_LT(position(w, box), position(w, "Picture2")) << box << " first=" << panelFirst;
+            for (const char* behind : {"List1", "Picture1", "VScroll1", "tborder", "Process"})
+                EXPECT_GT(position(w, box), position(w, behind)) << box << " over " << behind;
+        }
+    }
+    // The launcher places its own about picture after the panel: the order of adding holds.
+    Window launcher("Monsoonscope");
+    launcher.addMessagePanel(5175, 2400);
+    launcher.add(Kind::PictureBox, "Picture2", 240, 240, 13497, 5500);
+    launcher.add(Kind::ComboBox, "Combo1", 600, 6200, 4200, 405);
+    EXPECT_LT(position(launcher, "msgtxt00"), position(launcher, "Picture2"));
+    EXPECT_LT(position(launcher, "Picture2"), position(launcher, "Combo1"));
+}
+
 // ---------------------------------------------------------------- help and about
 
 TEST(HelpAbout, HelpThenAboutAndBack) {

@@ -267,7 +267,13 @@ TEST(Shell, ViewStartsTheProgramsViewerWithThePathWhole) {
     failing.w.viewReport("/s/r.csv");
     ASSERT_EQ(failing.rec.lines().size(), 3u);
     EXPECT_NE(failing.rec.lines()[1].find("/s/r.csv"), std::string::npos);
+    EXPECT_NE(failing.rec.lines()[1].find("text viewer"), std::string::npos) << failing.rec.lines()[1];
     EXPECT_TRUE(failing.w.messageVisible());
+    App noWinopen("stormcount", "/s/Monsoonscope/");
+    noWinopen.rec.startsSucceed = false;
+    noWinopen.w.viewReport("/s/r.csv");
+    EXPECT_EQ(noWinopen.w.messageText,
+              "The viewer program /s/Monsoonscope/support/winopen could not be started for /s/r.csv");
 }
 
 TEST(Shell, PlaceholderPrompts) {

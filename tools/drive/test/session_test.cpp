@@ -114,7 +114,7 @@ TEST(DriveSession, MistakesAreReportedAndTheRunGoesOn) {
               "error tick needs 0 or 1: tick Check1 yes\n"
               "error unknown command press Text1\n"
               "error the record ends early\n"
-              "Text1 visible=1 left=100 top=200 width=3000 height=375 text=\n");
+              "text1 visible=1 left=100 top=200 width=3000 height=375 text=\n");
 }
 
 TEST(DriveSession, TheLauncherLivesInTheRootAndFaultsGoToThePanel) {
