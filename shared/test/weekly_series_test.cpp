@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/text/fault.h"
+#include "tools/testing/report_lines.h"
 
 namespace {
 
@@ -34,20 +35,6 @@ void feed(WeeklyTotalsWriter& w, Date from, Date to,
     }
 }
 
-// The written file as lines (CR LF ends).
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-        if (end == std::string::npos) break;
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
-
 struct Block {
     int year;
     shared::WeekValues values;
@@ -67,7 +54,7 @@ TEST(WeeklyTotals, RecordTextsAndHeadLines) {
     w.add({1, 1, 2000}, 12.5);
     w.add({1, 8, 2000}, 0.5);
     w.add({12, 31, 2000}, 0.0);
-    auto lines = linesOf(w.take());
+    auto lines = mstest::lines(w.take());
     ASSERT_EQ(lines.size(), 2u + 52u);
     EXPECT_EQ(lines[0], "Station A 17.5 N");
     EXPECT_EQ(lines[1], "Year,Week,RF(mm)");
@@ -173,7 +160,7 @@ TEST(WeeklySeriesWriter, StationUpToFirstCommaAndPatternedValues) {
     std::array<float, 52> f{};
     f[0] = 0.35f;                       // single precision: 0.35 at 7 digits rounds up
     w.block(2000, f);
-    auto lines = linesOf(w.take());
+    auto lines = mstest::lines(w.take());
     ASSERT_EQ(lines.size(), 2u + 104u);
     EXPECT_EQ(lines[0], "Station A,");
     EXPECT_EQ(lines[1], "Year,Week,RF(MM)");

@@ -5,24 +5,13 @@
 #include <sstream>
 
 #include "frame/text/fault.h"
+#include "tools/testing/report_lines.h"
 
 using aggregator::Mode;
 
 namespace {
 
-// Report lines without their CR LF ends.
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-        if (end == std::string::npos) break;
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
+using mstest::lines;
 
 std::string run(const std::string& content, Mode mode) {
     return aggregator::aggregateText(content, "in.csv", mode);

@@ -3,7 +3,6 @@
 #include "SW/basecheck/window.h"
 
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "SW/basecheck/departures.h"
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/suite_root.h"
 
 namespace {
 
@@ -25,31 +25,16 @@ const std::string kStation =
     "1/5/2002,27.8,17.0,-99,-99.0,7.0,2.0,8.0,5.0\r\n";
 const std::string kEnd = "message END OF JOB\nbeep 500 200\n";
 
-class BasecheckWindow : public ::testing::Test {
+class BasecheckWindow : public mstest::WindowTest<make_window_basecheck> {
 protected:
     void SetUp() override {
-        root = dir.path();
-        fsys::create_directories(root + "modules");
-        fsys::create_directories(root + "output");
         write(root + "support/basecheck_ranges.txt", kLimits);
         write(root + "data/st.csv", kStation);
     }
-    static void write(const std::string& path, const std::string& text) {
-        fsys::create_directories(fsys::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_basecheck(), root, script);
-    }
-    int reports() const {
-        return static_cast<int>(std::distance(fsys::directory_iterator(root + "output"),
-                                              fsys::directory_iterator()));
-    }
+    int reports() const { return entries("output"); }
     std::string expectedReport(const std::string& text) const {
         return basecheck::departureReport(text, "x", basecheck::parseLimits(kLimits, "l"));
     }
-    frame::fs::ScratchDir dir;
-    std::string root;
 };
 
 TEST_F(BasecheckWindow, OpensAsDesigned) {

@@ -1,12 +1,13 @@
 #include "SW/calshift/window.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
 
 namespace {
 
@@ -14,23 +15,9 @@ namespace fsys = std::filesystem;
 
 const std::string kJobEnd = "message J O B  E N D           \nbeep 500 200\n";
 
-class CalshiftWindow : public ::testing::Test {
+class CalshiftWindow : public mstest::WindowTest<make_window_calshift> {
 protected:
-    void SetUp() override {
-        root = dir.path();
-        fsys::create_directories(root + "modules");
-        fsys::create_directories(root + "output");
-        fsys::create_directories(root + "data");
-    }
-    static void write(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_calshift(), root, script);
-    }
     bool written(const std::string& name) const { return fsys::exists(root + "output/" + name); }
-    frame::fs::ScratchDir dir;
-    std::string root;
 };
 
 TEST_F(CalshiftWindow, LoadOffersTheFormatsWithTheSecondInGrey) {
@@ -107,13 +94,7 @@ TEST_F(CalshiftWindow, ControlsOfTheDesign) {
     auto w = make_window_calshift();
     frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, " calshift");
-    struct Case {
-        const char* name;
-        Kind kind;
-        const char* text;
-        bool visible;
-    };
-    const Case cases[] = {
+    const mstest::ControlSpec controls[] = {
         {"Combo1", Kind::ComboBox, "mm dd yyyy", true},
         {"browse", Kind::Button, "Browse", true},
         {"fname", Kind::Label, "", true},
@@ -137,14 +118,7 @@ TEST_F(CalshiftWindow, ControlsOfTheDesign) {
         {"Image2", Kind::Image, "", true},
         {"msgtxt01", Kind::TextBox, "", false},
     };
-    for (const Case& c : cases) {
-        const frame::Control* k = w->find(c.name);
-        ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->name, c.name);
-        EXPECT_EQ(k->kind, c.kind) << c.name;
-        EXPECT_EQ(k->text, c.text) << c.name;
-        EXPECT_EQ(k->visible, c.visible) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["TTL"].fore, frame::kRed);
     EXPECT_FALSE(w->has("Check1"));                        // no batch box
 }

@@ -7,6 +7,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/report_lines.h"
 
 namespace {
 
@@ -129,10 +130,7 @@ TEST_F(IngestRun, WeeklyTotalsCountTheFirstMatchedColumn) {
     in << "01/03/2000,30,20,\r\n1/4/2000,30,20,4\r\n";               // empty counts nothing
     in << "2/29/2000,30,20,3.0\r\n12/30/2000,30,20,1\r\n";          // 2000 ends without 31 Dec
     in << "1/1/2001,30,20,7\r\n";                                     // partial 2001: not written
-    auto lines = std::vector<std::string>();
-    std::string text = run("markovchanceWeekly", in.str());
-    for (std::size_t s = 0, e; (e = text.find("\r\n", s)) != std::string::npos; s = e + 2)
-        lines.push_back(text.substr(s, e - s));
+    auto lines = mstest::lines(run("markovchanceWeekly", in.str()));
     ASSERT_EQ(lines.size(), 2u + 104u);
     EXPECT_EQ(lines[0], "Station A 17.5 N");
     EXPECT_EQ(lines[1], "Year,Week,RF(mm)");

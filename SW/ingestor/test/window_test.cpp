@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
 
 namespace {
 
@@ -41,15 +41,8 @@ protected:
         fsys::create_directories(data);
         put(root + "support/mscope ini.txt", kModules);
     }
-    static void put(const std::string& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-    static std::string get(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static void put(const std::string& path, const std::string& content) { mstest::writeFile(path, content); }
+    static std::string get(const std::string& path) { return mstest::readFile(path); }
     std::string drive(const std::string& script, std::unique_ptr<frame::Form>* keep = nullptr) {
         auto w = make_window_ingestor();
         std::string out = frame::drive::run(*w, root, script);
@@ -67,13 +60,7 @@ TEST_F(IngestorWindow, ControlsOfTheDesign) {
     std::unique_ptr<frame::Form> w;
     drive("", &w);
     EXPECT_EQ(w->caption, "ingestor");
-    struct Case {
-        const char* name;
-        Kind kind;
-        const char* text;
-        bool visible, enabled;
-    };
-    const Case cases[] = {
+    const mstest::ControlSpec controls[] = {
         {"Combo1", Kind::ComboBox, "Module", true, true},
         {"Combo2", Kind::ComboBox, "Software", true, true},
         {"Label10", Kind::Label, "", true, true},
@@ -93,15 +80,7 @@ TEST_F(IngestorWindow, ControlsOfTheDesign) {
         {"credit2", Kind::Label, "Dellacourt", true, true},
         {"credit3", Kind::Label, "Pellmora", true, true},
     };
-    for (const Case& c : cases) {
-        const frame::Control* k = w->find(c.name);
-        ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->name, c.name);
-        EXPECT_EQ(k->kind, c.kind) << c.name;
-        EXPECT_EQ(k->text, c.text) << c.name;
-        EXPECT_EQ(k->visible, c.visible) << c.name;
-        EXPECT_EQ(k->enabled, c.enabled) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"Rainfall Analysis", "Temperature Analysis "}));
     EXPECT_TRUE((*w)["Combo2"].items.empty());
     EXPECT_EQ((*w)["Combo1"].fore, 0x00808080u);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
 
 namespace {
 
@@ -16,20 +17,8 @@ namespace fsys = std::filesystem;
 constexpr const char* kCanonical =
     "DATE,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)\r\n";
 
-class MeasureswapWindow : public ::testing::Test {
+class MeasureswapWindow : public mstest::WindowTest<make_window_measureswap> {
 protected:
-    void SetUp() override {
-        root = dir.path();
-        fsys::create_directories(root + "modules");
-        fsys::create_directories(root + "output");
-        fsys::create_directories(root + "data");
-    }
-    static void write(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_measureswap(), root, script);
-    }
     std::vector<std::string> outputs() const {
         std::vector<std::string> names;
         for (const auto& e : fsys::directory_iterator(root + "output"))
@@ -37,8 +26,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    frame::fs::ScratchDir dir;
-    std::string root;
 };
 
 TEST_F(MeasureswapWindow, EmptyPathBoxWritesNothing) {
@@ -111,13 +98,7 @@ TEST_F(MeasureswapWindow, ControlsOfTheDesign) {
     auto w = make_window_measureswap();
     frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, "measureswap");
-    struct Case {
-        const char* name;
-        Kind kind;
-        const char* text;
-        bool visible;
-    };
-    const Case cases[] = {
+    const mstest::ControlSpec controls[] = {
         {"Text1", Kind::TextBox, "", true},
         {"Browse", Kind::Button, "Browse", true},
         {"Process", Kind::Button, "Process", true},
@@ -142,14 +123,7 @@ TEST_F(MeasureswapWindow, ControlsOfTheDesign) {
         {"Image2", Kind::Image, "", true},
         {"msgtxt01", Kind::TextBox, "", false},
     };
-    for (const Case& c : cases) {
-        const frame::Control* k = w->find(c.name);
-        ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->name, c.name);
-        EXPECT_EQ(k->kind, c.kind) << c.name;
-        EXPECT_EQ(k->text, c.text) << c.name;
-        EXPECT_EQ(k->visible, c.visible) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["title1"].fore, frame::kRed);
     EXPECT_FALSE(w->has("view"));                          // no view button
 }

@@ -6,21 +6,11 @@
 
 #include "frame/text/fault.h"
 #include "shared/normals_file.h"
+#include "tools/testing/report_lines.h"
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-        if (end == std::string::npos) break;
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
+using mstest::lines;
 
 TEST(Normals, YearBookkeeping) {
     struct Case { std::vector<int> years; int count, first, largest; };

@@ -3,47 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class NormalWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("normal-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "output");
-        fs::create_directories(root / "data");
-    }
-    void TearDown() override { fs::remove_all(root); }
-    void write(const std::string& rel, const std::string& content) {
-        std::ofstream(root / rel, std::ios::binary) << content;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_normal(), root.string() + "/", script);
-    }
-    fs::path root;
-};
+using NormalWindow = mstest::WindowTest<make_window_normal>;
 
 // The window's named controls with their kinds and captions after Load; it has no View.
 TEST_F(NormalWindow, ControlsOfTheDesign) {
     using frame::Kind;
     std::unique_ptr<frame::Form> w = make_window_normal();
-    frame::drive::run(*w, root.string() + "/", "");
+    frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, "Normal Climatological");
-    struct Case {
-        const char* name;
-        Kind kind;
-        const char* text;
-        bool visible, enabled;
-    };
-    const Case cases[] = {
+    const mstest::ControlSpec controls[] = {
         {"Text1", Kind::TextBox, "", true, true},
         {"browse", Kind::Button, "Browse", true, true},
         {"Process", Kind::Button, "Process", true, true},
@@ -60,15 +37,7 @@ TEST_F(NormalWindow, ControlsOfTheDesign) {
         {"credit2", Kind::Label, "Dellacourt", true, true},
         {"credit3", Kind::Label, "Pellmora", true, true},
     };
-    for (const Case& c : cases) {
-        const frame::Control* k = w->find(c.name);
-        ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->name, c.name);
-        EXPECT_EQ(k->kind, c.kind) << c.name;
-        EXPECT_EQ(k->text, c.text) << c.name;
-        EXPECT_EQ(k->visible, c.visible) << c.name;
-        EXPECT_EQ(k->enabled, c.enabled) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["ttl1"].fore, frame::kRed);
     EXPECT_EQ((*w)["ttl1"].tooltip, " Normal - Daily, weekly, monthly, seasonal ");
     EXPECT_EQ((*w)["ttl2"].fore, frame::kBlue);
@@ -80,18 +49,18 @@ TEST_F(NormalWindow, ControlsOfTheDesign) {
 TEST_F(NormalWindow, EmptyPathAndEmptyBatch) {
     EXPECT_EQ(drive("set Text1   \nclick Process\n"), "message NO Data file selected \nbeep 500 200\n");
     // A batch over a folder that holds no like file finds nothing to do and says so.
-    EXPECT_EQ(drive("set Text1 " + root.string() + "/data/none.csv\ntick Check1 1\nclick Process\n"),
+    EXPECT_EQ(drive("set Text1 " + root + "data/none.csv\ntick Check1 1\nclick Process\n"),
               "message NO input file found \nbeep 500 200\n");
 }
 
 TEST_F(NormalWindow, BatchWritesFourFilesPerInput) {
     write("data/a.csv", "Station A,17.45N\r\nDATE,RF(MM)\r\n1/1/2000,10\r\n");
     write("data/b.csv", "Station B\r\nDATE,RF(MM)\r\n1/1/2000,20\r\n");
-    EXPECT_EQ(drive("set Text1 " + root.string() + "/data/a.csv\ntick Check1 1\nclick Process\n"),
+    EXPECT_EQ(drive("set Text1 " + root + "data/a.csv\ntick Check1 1\nclick Process\n"),
               "message END OF JOB \nbeep 500 200\n");
     for (const char* name : {"a", "b"})
         for (const char* suffix : {"_Daily.csv", "_week.csv", "_Month.csv", "_season.csv"})
-            EXPECT_TRUE(fs::exists(root / "output" / (std::string(name) + suffix))) << name << suffix;
+            EXPECT_TRUE(fs::exists(root + "output/" + (std::string(name) + suffix))) << name << suffix;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "SW/periodfetch/window.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
 
 namespace {
 
@@ -22,24 +23,10 @@ const std::string kStation =
     "2/29/1992,25,0,60\r\n"
     "9/30/2000,30,2,77\r\n";
 
-class PeriodfetchWindow : public ::testing::Test {
+class PeriodfetchWindow : public mstest::WindowTest<make_window_periodfetch> {
 protected:
-    void SetUp() override {
-        root = dir.path();
-        fsys::create_directories(root + "modules");
-        fsys::create_directories(root + "output");
-        fsys::create_directories(root + "data");
-        write(root + "data/a.csv", kStation);
-    }
-    static void write(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_periodfetch(), root, script);
-    }
+    void SetUp() override { write(root + "data/a.csv", kStation); }
     std::string load() { return "dialog " + root + "data/a.csv\nclick browse\n"; }
-    frame::fs::ScratchDir dir;
-    std::string root;
 };
 
 TEST_F(PeriodfetchWindow, BrowseLoadsHeadingsAndDates) {
@@ -126,13 +113,7 @@ TEST_F(PeriodfetchWindow, ControlsOfTheDesign) {
     auto w = make_window_periodfetch();
     frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, "periodfetch");
-    struct Case {
-        const char* name;
-        Kind kind;
-        const char* text;
-        bool visible;
-    };
-    const Case cases[] = {
+    const mstest::ControlSpec controls[] = {
         {"browse", Kind::Button, "Browse", true},
         {"filpth", Kind::Label, "", true},
         {"List3", Kind::CheckList, "", true},
@@ -159,14 +140,7 @@ TEST_F(PeriodfetchWindow, ControlsOfTheDesign) {
         {"Image2", Kind::Image, "", true},
         {"msgtxt01", Kind::TextBox, "", false},
     };
-    for (const Case& c : cases) {
-        const frame::Control* k = w->find(c.name);
-        ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->name, c.name);
-        EXPECT_EQ(k->kind, c.kind) << c.name;
-        EXPECT_EQ(k->text, c.text) << c.name;
-        EXPECT_EQ(k->visible, c.visible) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["Text1"].fore, 0x00808080u);
     EXPECT_EQ((*w)["Text2"].fore, 0x00808080u);
     EXPECT_FALSE(w->has("Check1"));                        // no batch box

@@ -1,13 +1,14 @@
 #include "SW/rawscreen/window.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "SW/rawscreen/test/fixtures.h"
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
 
 namespace rawscreen {
 namespace {
@@ -15,28 +16,14 @@ namespace {
 namespace fsys = std::filesystem;
 
 // A suite root of its own with modules/, output/ and the fixture ranges in support/.
-class RawscreenWindow : public ::testing::Test {
+class RawscreenWindow : public mstest::WindowTest<make_window_rawscreen> {
 protected:
     void SetUp() override {
-        root = dir.path();
-        fsys::create_directories(root + "modules");
-        fsys::create_directories(root + "output");
         write(root + "support/rawscreen_RANGES.txt", test::kRangesText);
         station = frame::fs::readText(test::fixtureDir() + "station_a.csv");
     }
-    static void write(const std::string& path, const std::string& text) {
-        fsys::create_directories(fsys::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_rawscreen(), root, script);
-    }
-    int reports() const {
-        return static_cast<int>(std::distance(fsys::directory_iterator(root + "output"),
-                                              fsys::directory_iterator()));
-    }
-    frame::fs::ScratchDir dir;
-    std::string root, station;
+    int reports() const { return entries("output"); }
+    std::string station;
 };
 
 // The window's named controls with their kinds and captions, after Load.
@@ -45,13 +32,7 @@ TEST_F(RawscreenWindow, ControlsOfTheDesign) {
     std::unique_ptr<frame::Form> w = make_window_rawscreen();
     frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, " rawscreen");
-    struct Case {
-        const char* name;
-        Kind kind;
-        const char* text;
-        bool visible, enabled;
-    };
-    const Case cases[] = {
+    const mstest::ControlSpec controls[] = {
         {"Text1", Kind::TextBox, "", true, true},
         {"Command2", Kind::Button, "Browse", true, true},
         {"Command1", Kind::Button, "Process", true, true},
@@ -69,15 +50,7 @@ TEST_F(RawscreenWindow, ControlsOfTheDesign) {
         {"credit2", Kind::Label, "Dellacourt", true, true},
         {"credit3", Kind::Label, "Pellmora", true, true},
     };
-    for (const Case& c : cases) {
-        const frame::Control* k = w->find(c.name);
-        ASSERT_NE(k, nullptr) << c.name;
-        EXPECT_EQ(k->name, c.name);
-        EXPECT_EQ(k->kind, c.kind) << c.name;
-        EXPECT_EQ(k->text, c.text) << c.name;
-        EXPECT_EQ(k->visible, c.visible) << c.name;
-        EXPECT_EQ(k->enabled, c.enabled) << c.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["ttl1"].tooltip, " rawscreen checking");
     EXPECT_TRUE(w->has("Line1"));
     EXPECT_EQ((*w)["VScroll1"].max, 73);

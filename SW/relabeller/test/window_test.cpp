@@ -3,7 +3,6 @@
 #include "SW/relabeller/window.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 
 #include "frame/platform/files.h"
 #include "tools/drive/session.h"
+#include "tools/testing/suite_root.h"
 
 namespace {
 
@@ -20,25 +20,10 @@ namespace fsys = std::filesystem;
 const std::string kData = "S\r\nDATE,RF(MM)\r\n1/1/2000,1.0\r\n";
 const std::string kJobEnd = "message     J O B   E N D \nbeep 500 200\n";
 
-class RelabellerWindow : public ::testing::Test {
+class RelabellerWindow : public mstest::WindowTest<make_window_relabeller> {
 protected:
-    void SetUp() override {
-        root = dir.path();
-        fsys::create_directories(root + "modules");
-        fsys::create_directories(root + "output");
-        write(root + "data/st01.csv", kData);
-    }
-    static void write(const std::string& path, const std::string& text) {
-        fsys::create_directories(fsys::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string drive(const std::string& script) {
-        return frame::drive::run(make_window_relabeller(), root, script);
-    }
-    int copies() const {
-        return static_cast<int>(std::distance(fsys::directory_iterator(root + "output"),
-                                              fsys::directory_iterator()));
-    }
+    void SetUp() override { write(root + "data/st01.csv", kData); }
+    int copies() const { return entries("output"); }
     // The text a `show` line ends with.
     static std::string shown(const std::string& out, const std::string& name) {
         const auto at = out.find(name + " visible=");
@@ -50,8 +35,6 @@ protected:
         const auto at = out.find(key + "=", out.find(name + " visible="));
         return out.substr(at + key.size() + 1, out.find(' ', at) - at - key.size() - 1);
     }
-    frame::fs::ScratchDir dir;
-    std::string root;
 };
 
 TEST_F(RelabellerWindow, OpensWithItsListsAndEmptyBoxes) {

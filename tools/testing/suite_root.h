@@ -1,0 +1,58 @@
+#pragma once
+// Files and a fresh suite root for window tests driven headless.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frame/form/form.h"
+#include "frame/platform/files.h"
+#include "tools/drive/session.h"
+
+namespace mstest {
+
+// Writes a file byte for byte, making the folders on its way.
+inline void writeFile(const std::string& path, const std::string& text) {
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// A file's bytes; empty when there is no such file.
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// How many entries a folder holds.
+inline int entryCount(const std::string& folder) {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                          std::filesystem::directory_iterator()));
+}
+
+// A fixture with a suite root of its own in a scratch folder, holding modules/, output/
+// and data/; the folder goes with the test. Make builds the window that drive() runs.
+template <std::unique_ptr<frame::Form> (*Make)()>
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() : root(dir.path()) {
+        for (const char* folder : {"modules", "output", "data"})
+            std::filesystem::create_directories(root + folder);
+    }
+    // A path below the root; an absolute path stays as it is.
+    std::string at(const std::string& path) const { return path.starts_with('/') ? path : root + path; }
+    void write(const std::string& path, const std::string& text) const { writeFile(at(path), text); }
+    std::string read(const std::string& path) const { return readFile(at(path)); }
+    int entries(const std::string& folder) const { return entryCount(at(folder)); }
+    // Runs a script on a new window over this root and gives what it printed.
+    std::string drive(const std::string& script) const { return frame::drive::run(Make(), root, script); }
+
+    frame::fs::ScratchDir dir;
+    std::string root;   // ends in "/"
+};
+
+}  // namespace mstest
