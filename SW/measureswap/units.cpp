@@ -66,32 +66,6 @@ float fieldValue(const frame::RecordReader& in, std::string_view field) {
     return static_cast<float>(v);
 }
 
-// The fields of one record line as the field reader gives them: blanks around a field
-// dropped; a field that opens with a double quote runs to the closing quote (commas
-// included), without the quotes, and what follows that quote up to the next comma is
-// passed over.
-void recordFields(std::string_view line, std::vector<std::string>& out) {
-    out.clear();
-    std::size_t i = 0;
-    for (;;) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        std::size_t comma;
-        if (i < line.size() && line[i] == '"') {
-            const auto close = line.find('"', i + 1);
-            const auto end = close == std::string_view::npos ? line.size() : close;
-            out.emplace_back(line.substr(i + 1, end - i - 1));
-            comma = line.find(',', end);
-        } else {
-            comma = line.find(',', i);
-            auto end = comma == std::string_view::npos ? line.size() : comma;
-            while (end > i && line[end - 1] == ' ') --end;
-            out.emplace_back(line.substr(i, end - i));
-        }
-        if (comma == std::string_view::npos) return;
-        i = comma + 1;
-    }
-}
-
 }  // namespace
 
 std::string stationLine(std::string_view line) { return shared::stationBeforeLaterComma(line); }
@@ -160,7 +134,7 @@ std::string convert(const std::string& content, const std::string& name) {
     std::vector<std::string> fields;
     while (!in.atEnd()) {
         const std::string record = in.line();
-        recordFields(record, fields);
+        frame::splitFieldsQuoted(record, fields);
         if (static_cast<int>(fields.size()) != n) {
             const std::string expected = "expected " + std::to_string(n) + " fields, found ";
             if (frame::trim(record).empty()) in.fail(expected + "an empty line");

@@ -12,31 +12,6 @@
 namespace periodfetch {
 namespace {
 
-// The fields of one line as the field reader gives them: blanks around a field dropped;
-// a field that opens with a double quote runs to the closing quote (commas included),
-// without the quotes, and what follows that quote up to the next comma is passed over.
-void lineFields(std::string_view line, std::vector<std::string>& out) {
-    out.clear();
-    std::size_t i = 0;
-    for (;;) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        std::size_t comma;
-        if (i < line.size() && line[i] == '"') {
-            const auto close = line.find('"', i + 1);
-            const auto end = close == std::string_view::npos ? line.size() : close;
-            out.emplace_back(line.substr(i + 1, end - i - 1));
-            comma = line.find(',', end);
-        } else {
-            comma = line.find(',', i);
-            auto end = comma == std::string_view::npos ? line.size() : comma;
-            while (end > i && line[end - 1] == ' ') --end;
-            out.emplace_back(line.substr(i, end - i));
-        }
-        if (comma == std::string_view::npos) return;
-        i = comma + 1;
-    }
-}
-
 void checkWidth(const frame::RecordReader& in, std::size_t n) {
     if (n > static_cast<std::size_t>(kMaxHeadings))
         in.fail("the header holds " + std::to_string(n) + " fields; at most " +
@@ -49,12 +24,12 @@ FileHead readHead(const std::string& content, const std::string& name) {
     frame::RecordReader in(content, name);
     FileHead head;
     in.line();
-    lineFields(in.line(), head.headings);
+    frame::splitFieldsQuoted(in.line(), head.headings);
     checkWidth(in, head.headings.size());
     bool first = true;
     std::vector<std::string> fields;
     while (!in.atEnd()) {
-        lineFields(in.line(), fields);
+        frame::splitFieldsQuoted(in.line(), fields);
         head.lastDate = fields[0];
         if (first) head.firstDate = head.lastDate;
         first = false;
@@ -91,7 +66,7 @@ std::string extract(const std::string& content, const std::string& name,
     std::vector<std::string> fields;
     while (!in.atEnd()) {
         const std::string record = in.line();
-        lineFields(record, fields);
+        frame::splitFieldsQuoted(record, fields);
         if (static_cast<int>(fields.size()) != n) {
             const std::string expected = "expected " + std::to_string(n) + " fields, found ";
             if (frame::trim(record).empty()) in.fail(expected + "an empty line");

@@ -120,4 +120,26 @@ const std::vector<std::string_view>& RecordReader::record(int count) {
     return fields_;
 }
 
+void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) {
+    fields.clear();
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t comma;
+        if (i < line.size() && line[i] == '"') {
+            const auto close = line.find('"', i + 1);
+            const auto end = close == std::string_view::npos ? line.size() : close;
+            fields.emplace_back(line.substr(i + 1, end - i - 1));
+            comma = line.find(',', end);
+        } else {
+            comma = line.find(',', i);
+            auto end = comma == std::string_view::npos ? line.size() : comma;
+            while (end > i && line[end - 1] == ' ') --end;
+            fields.emplace_back(line.substr(i, end - i));
+        }
+        if (comma == std::string_view::npos) return;
+        i = comma + 1;
+    }
+}
+
 }  // namespace frame

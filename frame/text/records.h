@@ -33,4 +33,10 @@ private:
     std::vector<std::string_view> fields_;
 };
 
+// One line split into fields as the field reader reads them: blanks around a field
+// dropped; a field that opens with a double quote runs to the closing quote (commas
+// included), without the quotes, and what follows that quote up to the next comma is
+// passed over. `fields` is cleared first; an empty line is one empty field.
+void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields);
+
 }  // namespace frame

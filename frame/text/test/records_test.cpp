@@ -117,4 +117,29 @@ TEST(RecordReader, ReadingPastTheEndOrAMissingFile) {
     }
 }
 
+// Quote-aware splitting: quotes dropped, commas and blanks inside quotes kept, what
+// follows a closing quote up to the next comma passed over.
+TEST(SplitFieldsQuoted, QuotesBlanksAndEmptyFields) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"a, b ,c", {"a", "b", "c"}},
+        {"\"Station A, 17.5 N\",1990", {"Station A, 17.5 N", "1990"}},
+        {"  \" x \"  ,2", {" x ", "2"}},
+        {"\"q\" junk,3", {"q", "3"}},
+        {"\"never closed, still one", {"never closed, still one"}},
+        {"a,\"\",b", {"a", "", "b"}},
+        {"", {""}},
+        {",,", {"", "", ""}},
+        {"a,", {"a", ""}},
+    };
+    std::vector<std::string> fields{"left over"};
+    for (const Case& c : cases) {
+        frame::splitFieldsQuoted(c.line, fields);
+        EXPECT_EQ(fields, c.fields) << c.line;
+    }
+}
+
 }  // namespace
