@@ -133,13 +133,7 @@ std::string convert(const std::string& content, const std::string& name) {
     std::vector<float> values(static_cast<std::size_t>(n) + 1, kMissing);
     std::vector<std::string> fields;
     while (!in.atEnd()) {
-        const std::string record = in.line();
-        frame::splitFieldsQuoted(record, fields);
-        if (static_cast<int>(fields.size()) != n) {
-            const std::string expected = "expected " + std::to_string(n) + " fields, found ";
-            if (frame::trim(record).empty()) in.fail(expected + "an empty line");
-            in.fail(expected + std::to_string(fields.size()));
-        }
+        in.quotedRecord(fields, n);
         for (int k = 2; k <= n; ++k) {
             const double y = converted(headings[k - 1], fieldValue(in, fields[k - 1]));
             if (std::fabs(y) > FLT_MAX)

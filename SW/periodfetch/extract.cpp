@@ -65,13 +65,7 @@ std::string extract(const std::string& content, const std::string& name,
 
     std::vector<std::string> fields;
     while (!in.atEnd()) {
-        const std::string record = in.line();
-        frame::splitFieldsQuoted(record, fields);
-        if (static_cast<int>(fields.size()) != n) {
-            const std::string expected = "expected " + std::to_string(n) + " fields, found ";
-            if (frame::trim(record).empty()) in.fail(expected + "an empty line");
-            in.fail(expected + std::to_string(fields.size()));
-        }
+        in.quotedRecord(fields, n);
         const auto date = frame::parseDate(fields[0]);
         if (!date)
             in.fail("the date " + fields[0] +

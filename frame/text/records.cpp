@@ -120,6 +120,16 @@ const std::vector<std::string_view>& RecordReader::record(int count) {
     return fields_;
 }
 
+void RecordReader::quotedRecord(std::vector<std::string>& fields, int count) {
+    const std::string ln = line();
+    splitFieldsQuoted(ln, fields);
+    if (count >= 0 && static_cast<int>(fields.size()) != count) {
+        const std::string expected = "expected " + std::to_string(count) + " fields, found ";
+        if (ln.find_first_not_of(' ') == std::string::npos) fail(expected + "an empty line");
+        fail(expected + std::to_string(fields.size()));
+    }
+}
+
 void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) {
     fields.clear();
     std::size_t i = 0;

@@ -19,6 +19,10 @@ public:
     // when the count is not `count` (count < 0: any count). Views stay valid until the
     // next call.
     const std::vector<std::string_view>& record(int count = -1);
+    // Next line split as splitFieldsQuoted does, into `fields`; FileFault naming the line
+    // when the count is not `count` (count < 0: any count), an all-blank line called an
+    // empty line.
+    void quotedRecord(std::vector<std::string>& fields, int count = -1);
     long lineNumber() const { return line_; }     // line of the last line/record read
     const std::string& name() const { return name_; }
     [[noreturn]] void fail(const std::string& what) const;  // FileFault at the last line read

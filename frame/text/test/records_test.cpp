@@ -142,4 +142,23 @@ TEST(SplitFieldsQuoted, QuotesBlanksAndEmptyFields) {
     }
 }
 
+// A quoted record: its commas inside quotes kept, its field count checked at its line.
+TEST(RecordReader, QuotedRecordCountsFieldsAfterTheQuotes) {
+    RecordReader r("head\r\n\"a, b\",1\r\n   \r\nx,y,z\n", "q.csv");
+    r.line();
+    std::vector<std::string> fields;
+    r.quotedRecord(fields, 2);
+    EXPECT_EQ(fields, (std::vector<std::string>{"a, b", "1"}));
+    EXPECT_EQ(r.lineNumber(), 2);
+    for (const char* says : {"q.csv line 3: expected 2 fields, found an empty line",
+                             "q.csv line 4: expected 2 fields, found 3"}) {
+        try {
+            r.quotedRecord(fields, 2);
+            ADD_FAILURE() << "no fault for " << says;
+        } catch (const FileFault& f) {
+            EXPECT_EQ(std::string(f.what()), says);
+        }
+    }
+}
+
 }  // namespace
