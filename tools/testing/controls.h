@@ -20,8 +20,8 @@ struct ControlSpec {
 
 // Each listed control must exist with its kind, text and state. A missing control is a
 // fatal failure: wrap the call in ASSERT_NO_FATAL_FAILURE to stop the test there.
-inline void expectControls(const frame::Form& w, std::span<const ControlSpec> specs) {
-    for (const ControlSpec& c : specs) {
+inline void expectControls(const frame::Form& w, std::span<const ControlSpec> expected) {
+    for (const ControlSpec& c : expected) {
         const frame::Control* k = w.find(c.name);
         ASSERT_NE(k, nullptr) << c.name;
         EXPECT_EQ(k->name, c.name);
