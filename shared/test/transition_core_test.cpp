@@ -1,0 +1,138 @@
+#include "shared/transition_core.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/text/fault.h"
+
+namespace {
+
+namespace t = shared::transition;
+using t::Counts;
+using t::Precision;
+
+// A weekly series file: one block of 52 records for each year, week j's rain given by f.
+std::string seriesFile(const std::vector<int>& years, const std::function<double(int, int)>& f,
+                       const std::string& station = "Stn, One,Place") {
+    std::string s = station + "\r\nYear,Week,RF(mm)\r\n";
+    for (int y : years)
+        for (int j = 1; j <= 52; ++j)
+            s += " " + std::to_string(y) + " , " + std::to_string(j) + " , " +
+                 std::to_string(f(y, j)) + " \r\n";
+    return s;
+}
+
+TEST(TransitionCore, WeekStateAgainstLimit) {
+    struct Case { double rain, limit; Precision p; bool wet; };
+    const Case cases[] = {
+        {5, 5, Precision::Double, true},      // equal to the limit is wet
+        {4.99, 5, Precision::Double, false},
+        {0, 0, Precision::Double, true},      // a limit of 0 makes every week wet
+        {2.3, 2.3, Precision::Single, true},  // kept in single precision, still equal
+        {2.2, 2.3, Precision::Single, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(t::isWet(c.p == Precision::Single ? static_cast<float>(c.rain) : c.rain,
+                           c.limit, c.p),
+                  c.wet)
+            << c.rain << " vs " << c.limit;
+}
+
+TEST(TransitionCore, MarkovProbabilities) {
+    struct Case { Counts c; t::Markov m; };
+    const Case cases[] = {
+        // WW WD DW DD -> P(W) P(D) P(W/W) P(D/W) P(D/D) P(W/D)
+        {{3, 1, 2, 4}, {0.5, 0.5, 0.75, 0.25, 4.0 / 6, 2.0 / 6}},
+        {{0, 0, 1, 3}, {0.25, 0.75, 0, 0, 0.75, 0.25}},   // never preceded by a wet week
+        {{2, 2, 0, 0}, {0.5, 0.5, 0.5, 0.5, 0, 0}},       // never preceded by a dry week
+        {{5, 0, 0, 0}, {1, 0, 1, 0, 0, 0}},               // every week wet
+        {{0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},               // no pair at all
+    };
+    for (const auto& k : cases) {
+        auto m = t::markov(k.c);
+        EXPECT_DOUBLE_EQ(m.pw, k.m.pw);
+        EXPECT_DOUBLE_EQ(m.pd, k.m.pd);
+        EXPECT_DOUBLE_EQ(m.pww, k.m.pww);
+        EXPECT_DOUBLE_EQ(m.pdw, k.m.pdw);
+        EXPECT_DOUBLE_EQ(m.pdd, k.m.pdd);
+        EXPECT_DOUBLE_EQ(m.pwd, k.m.pwd);
+    }
+}
+
+TEST(TransitionCore, CountsPairWeekOneAcrossBlocksAndSkipGaps) {
+    // 2000 and 2002 only: week 52 wet in 2000, dry in 2002; week 1 wet in 2002 only;
+    // week 2 wet in 2000 only. Other weeks dry.
+    auto rain = [](int y, int j) {
+        if (j == 52) return y == 2000 ? 10.0 : 0.0;
+        if (j == 1) return y == 2002 ? 10.0 : 0.0;
+        if (j == 2) return y == 2000 ? 10.0 : 0.0;
+        return 0.0;
+    };
+    auto table = t::loadYearRange(seriesFile({2000, 2002}, rain), "w.csv", 2000, 2002,
+                                  Precision::Double, false);
+    ASSERT_EQ(table.n(), 2u);
+    // Week 1: one pair only, 52 of 2000 (wet) -> 1 of 2002 (wet).
+    EXPECT_EQ(t::countTransitions(table, 5, 1), (Counts{1, 0, 0, 0}));
+    // Week 2: pairs within each block: 2000 dry->wet, 2002 wet->dry.
+    EXPECT_EQ(t::countTransitions(table, 5, 2), (Counts{0, 1, 1, 0}));
+    EXPECT_EQ(t::countTransitions(table, 5, 30), (Counts{0, 0, 0, 2}));
+    EXPECT_EQ(t::countTransitions(table, 0, 30), (Counts{2, 0, 0, 0}));
+}
+
+TEST(TransitionCore, LoadKeepsChosenYearsAndStationWithoutCommas) {
+    auto rain = [](int y, int j) { return y * 1.0 + j / 100.0; };
+    auto table = t::loadYearRange(seriesFile({1999, 2000, 2001, 2002}, rain), "w.csv", 2000,
+                                  2001, Precision::Double, true);
+    EXPECT_EQ(table.station, "Stn OnePlace");
+    ASSERT_EQ(table.n(), 2u);
+    EXPECT_DOUBLE_EQ(table.blocks[0][0], 2000.01);
+    EXPECT_DOUBLE_EQ(table.blocks[1][51], 2001.52);
+    // No year in range: no block, every probability 0.
+    auto none = t::loadYearRange(seriesFile({1999}, rain), "w.csv", 2000, 2001,
+                                 Precision::Double, true);
+    EXPECT_EQ(none.n(), 0u);
+    EXPECT_EQ(t::countTransitions(none, 1, 5), (Counts{}));
+}
+
+TEST(TransitionCore, LoadFaultsNameFileAndLine) {
+    auto rain = [](int, int) { return 1.0; };
+    std::string partial = seriesFile({2000}, rain);
+    partial += " 2001 , 1 , 3 \r\n";
+    try {
+        t::loadYearRange(partial, "w.csv", 2000, 2001, Precision::Double, false);
+        FAIL() << "a partial last year must fail";
+    } catch (const frame::FileFault& f) {
+        EXPECT_EQ(f.file(), "w.csv");
+        EXPECT_EQ(f.line(), 55);
+    }
+    std::string twoFields = "st\r\nYear,Week,RF\r\n2000,1\r\n";
+    try {
+        t::loadYearRange(twoFields, "w.csv", 2000, 2001, Precision::Double, false);
+        FAIL() << "a record of two fields must fail";
+    } catch (const frame::FileFault& f) {
+        EXPECT_EQ(f.line(), 3);
+    }
+    // A partial year outside the range is skipped, not a fault.
+    EXPECT_EQ(t::loadYearRange(partial, "w.csv", 2000, 2000, Precision::Double, false).n(), 1u);
+}
+
+TEST(TransitionCore, LimitsInTypedOrder) {
+    EXPECT_EQ(t::readLimits("2.5, 5, 10"), (std::vector<double>{2.5, 5, 10}));
+    EXPECT_EQ(t::readLimits("2.5,5,10"), (std::vector<double>{2.5, 5, 10}));
+    EXPECT_EQ(t::readLimits("10,.5"), (std::vector<double>{10, 0.5}));
+    for (const char* bad : {"5,,10", "5,x", "1,2,3,4,5,6,7,8,9,10,11", "5,"})
+        EXPECT_THROW(t::readLimits(bad), t::BeyondTable) << bad;
+    EXPECT_EQ(t::readLimits("1,2,3,4,5,6,7,8,9,10").size(), 10u);
+}
+
+TEST(TransitionCore, WeeksOutsideTheYearStop) {
+    EXPECT_NO_THROW(t::checkWeeks(1, 52));
+    EXPECT_NO_THROW(t::checkWeeks(30, 20));   // no week processed
+    EXPECT_THROW(t::checkWeeks(0, 10), t::BeyondTable);
+    EXPECT_THROW(t::checkWeeks(40, 53), t::BeyondTable);
+}
+
+}  // namespace
