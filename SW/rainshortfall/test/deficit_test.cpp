@@ -1,0 +1,123 @@
+#include "SW/rainshortfall/deficit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/text/fault.h"
+
+namespace {
+
+using rainshortfall::classOf;
+using rainshortfall::DroughtClass;
+using rainshortfall::droughtReport;
+
+const std::string B5(5, ' ');
+const std::string B10(10, ' ');
+const std::string kRule = B5 + std::string(43, '=');
+
+std::string head(const std::string& station) {
+    return "\r\n" + B5 + "             rainshortfall\r\n\r\n" + B5 + " Station : " + station + "\r\n" + kRule + "\r\n" +
+           B5 + "   Sn. Year  Annual Deviation   Drought\r\n" + B5 + "             RF(mm) (%)         Condition\r\n" +
+           kRule + "\r\n";
+}
+
+std::string tail(const std::string& none, const std::string& noneShare, const std::string& moderate,
+                 const std::string& moderateShare, const std::string& severe, const std::string& severeShare,
+                 const std::string& total) {
+    return kRule + "\r\n\r\n" + std::string(15, ' ') + "Drought Information\r\n" + B10 +
+           "------------------------------\r\n" + B10 + "Drought        No. of  Drought\r\n" + B10 +
+           "Condition       years\r\n" + B10 + "------------------------------\r\n" + B10 + "No Drought       " + none +
+           noneShare + "%\r\n" + B10 + "Moderate Drought " + moderate + moderateShare + "%\r\n" + B10 +
+           "Severe Drought   " + severe + severeShare + "%\r\n" + B10 + "                 ----\r\n" +
+           std::string(19, ' ') + "Total   " + total + "\r\n" + B10 + "-----------------------------\r\n\r\n" + B10 +
+           "       Drought Criteria\r\n" + B10 + " -------------------------------\r\n" + B10 +
+           " Deviation (%)  Drought type\r\n" + B10 + " -------------------------------\r\n" + B10 +
+           " -25 and above  No Drought\r\n" + B10 + " -26 to -50     Moderate Drought\r\n" + B10 +
+           " Less than -50  Severe Drought\r\n" + B10 + " -------------------------------\r\n";
+}
+
+// Deficits round half up to whole percent before the class bounds 25 and 50 apply.
+TEST(DroughtClass, BoundsOfTheRoundedDeficit) {
+    const struct {
+        float d;
+        DroughtClass c;
+    } cases[] = {
+        {0.0f, DroughtClass::None},      {60.0f, DroughtClass::None},      {-25.4f, DroughtClass::None},
+        {-25.5f, DroughtClass::Moderate}, {-50.4f, DroughtClass::Moderate}, {-50.5f, DroughtClass::Severe},
+        {-99.0f, DroughtClass::Severe},
+    };
+    for (const auto& c : cases) EXPECT_EQ(classOf(c.d), c.c) << c.d;
+}
+
+// Three years, mean 820.15: 1998 is the worked example (612.4 mm, -25.3307 %, No Drought,
+// its -99.9 on the first day adding nothing); 1999 has only -99.9 and is NO DATA but counts
+// in n and the mean; 2000 sums its -99 as rain (1947.05 - 99 = 1848.05).
+TEST(DroughtReport, YearTableAndInformation) {
+    const std::string in =
+        "Station X, 17.3N, 78.4E\r\nDate,RF(MM)\r\n"
+        "1/1/1998,-99.9\r\n1/2/1998,600\r\n1/3/1998, 12.4 \r\n"
+        "1/1/1999,-99.9\r\n1/2/1999,-99.9\r\n"
+        "1/1/2000,1947.05\r\n1/2/2000,-99\r\n";
+    const std::string expected = head("Station X 17.3N 78.4E") +
+                                 B5 + "    1. 1998  612.40  -25.3307   No Drought\r\n" +
+                                 B5 + "    2. 1999  ---  NO DATA  ---\r\n" +
+                                 B5 + "    3. 2000 1848.05  125.3307   No Drought\r\n" +
+                                 tail("   2", "  67", "   0", "   0", "   0", "   0", "   3");
+    EXPECT_EQ(droughtReport(in, "rf.csv"), expected);
+}
+
+// Mean 100: 74.5 mm is a deficit of exactly 25.5 % (Moderate), 49.5 mm of 50.5 % (Severe);
+// a year that comes back after another forms a row of its own.
+TEST(DroughtReport, ClassesAndAYearThatComesBack) {
+    const std::string in =
+        "S\nDate,RF(MM)\n1/1/2000,74.5\n1/1/2001,176\n1/2/2000,49.5\n1/1/2002,100\n";
+    const std::string expected = head("S") +
+                                 B5 + "    1. 2000   74.50  -25.5000   Moderate\r\n" +
+                                 B5 + "    2. 2001  176.00   76.0000   No Drought\r\n" +
+                                 B5 + "    3. 2000   49.50  -50.5000   Severe\r\n" +
+                                 B5 + "    4. 2002  100.00    0.0000   No Drought\r\n" +
+                                 tail("   2", "  50", "   1", "  25", "   1", "  25", "   4");
+    EXPECT_EQ(droughtReport(in, "rf.csv"), expected);
+}
+
+// Without rain there is no mean: no deviation, no class and no division by zero. A "No
+// Drought" count of 0 is blank, the other counts show 0.
+TEST(DroughtReport, NoRainAtAllAndNoRecords) {
+    EXPECT_EQ(droughtReport("S\nDate,RF\n1/1/2000,-99.9\n", "rf.csv"),
+              head("S") + B5 + "    1. 2000  ---  NO DATA  ---\r\n" +
+                  tail("    ", "   0", "   0", "   0", "   0", "   0", "   1"));
+    EXPECT_EQ(droughtReport("S\nDate,RF\n", "rf.csv"),
+              head("S") + tail("    ", "   0", "   0", "   0", "   0", "   0", "   0"));
+}
+
+TEST(DroughtReport, FaultsNameFileAndLine) {
+    std::string years = "S\nDate,RF\n";
+    for (int y = 1801; y <= 2001; ++y) years += "1/1/" + std::to_string(y) + ",1\n";
+    const struct {
+        std::string text, where;
+    } cases[] = {
+        {"S\nDate RF\n1/1/2000,1\n", "rf.csv line 2"},
+        {"S\nDate,RF\n1/1/2000,1\n1/2/2000\n", "rf.csv line 4"},
+        {"S\nDate,RF\n1/1/2000,1,2\n", "rf.csv line 3"},
+        {"S\nDate,RF\n1/1/2000,abc\n", "rf.csv line 3"},
+        {years, "rf.csv line 203"},   // the 201st year
+    };
+    for (const auto& c : cases) {
+        try {
+            droughtReport(c.text, "rf.csv");
+            ADD_FAILURE() << "no fault for " << c.where;
+        } catch (const frame::FileFault& f) {
+            EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
+        }
+    }
+}
+
+TEST(DroughtReport, ReportPathKeepsTheStemsLetterCase) {
+    EXPECT_EQ(rainshortfall::reportPath("/r/output/", "/data/rf.csv"), "/r/output/rf.txt");
+    EXPECT_EQ(rainshortfall::reportPath("/r/output/", " /data/RAIN.TXT "), "/r/output/RAIN.txt");
+    EXPECT_THROW(rainshortfall::reportPath("/r/output/", "/data/abc"), frame::FileFault);
+}
+
+}  // namespace
