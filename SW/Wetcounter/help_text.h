@@ -1,0 +1,29 @@
+#pragma once
+// Wetcounter's help and about texts, drawn as its help and about pictures.
+
+namespace wetcounter {
+
+inline constexpr const char* kHelpText =
+    "Wetcounter - rainy days and rainfall by week, month, year and season\n"
+    "\n"
+    "What it does: for every year of a daily rainfall file, counts the rainy days (2.5 mm or\n"
+    "more) and totals the rainfall in each standard week, each month, the whole year and each\n"
+    "season, then gives the mean, standard deviation and coefficient of variation (%) of every\n"
+    "period over the years. Values are used as read: -99 is not treated as missing.\n"
+    "\n"
+    "What it reads: a daily rainfall file - station line, header line, then one record a day:\n"
+    "the date as month/day/year and the rainfall in mm.\n"
+    "\n"
+    "Choices: Browse picks the file. batch: every file of the same folder with the same last\n"
+    "three letters is processed. Process writes four reports into the output folder:\n"
+    "<name> Weekly wetcounter.csv, <name> Monthly wetcounter.csv, <name> Annual wetcounter.csv\n"
+    "and <name> Seasonal wetcounter.csv.\n"
+    "View: choose Annual, Monthly, Seasonal or Weekly in the period box to open that report.\n";
+
+inline constexpr const char* kAboutText =
+    "Wetcounter\n"
+    "\n"
+    "Rainy-day counts and rainfall statistics per period, part of the Monsoonscope suite of\n"
+    "agro-meteorological programs.\n";
+
+}  // namespace wetcounter

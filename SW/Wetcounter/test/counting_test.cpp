@@ -1,0 +1,164 @@
+#include "SW/Wetcounter/counting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frame/platform/files.h"
+#include "frame/text/fault.h"
+#include "tools/testing/report_lines.h"
+#include "tools/testing/suite_root.h"
+
+namespace {
+
+using wetcounter::periodStats;
+
+TEST(WetcounterStats, VarianceRule) {
+    struct Case {
+        double s, q;
+        int n;
+        double mean, sd, cv;
+    } cases[] = {
+        {30, 500, 2, 15, 7.0710678, 47.1404521},  // week-1 totals 10 and 20
+        {24, 288, 2, 0, 0, 0},                     // 12 and 12: V = 0, the mean shows 0 too
+        {12.5, 156.25, 1, 0, 0, 0},                // one year
+        {0, 0, 3, 0, 0, 0},                        // no rain in any year
+        {0, 200, 2, 0, 14.1421356, 0},                   // -10 and 10: mean 0, no CV
+    };
+    for (const Case& c : cases) {
+        const auto st = periodStats(c.s, c.q, c.n);
+        EXPECT_NEAR(st.mean, c.mean, 1e-6) << c.s << " " << c.q;
+        EXPECT_NEAR(st.sd, c.sd, 1e-6) << c.s << " " << c.q;
+        EXPECT_NEAR(st.cv, c.cv, 1e-6) << c.s << " " << c.q;
+        EXPECT_TRUE(std::isfinite(st.cv));
+    }
+}
+
+TEST(WetcounterStation, TextBeforeTheFirstComma) {
+    EXPECT_EQ(wetcounter::stationText("Station A, 1971-2000"), "Station A");
+    EXPECT_EQ(wetcounter::stationText(",Station A,1971"), ",Station A,1971");
+    EXPECT_EQ(wetcounter::stationText("Station A"), "Station A");
+}
+
+class WetcounterFile : public ::testing::Test {
+protected:
+    std::string write(const std::string& body) {
+        const std::string path = dir.path() + "s1.csv";
+        mstest::writeFile(path, "Station A, 1971-2000\r\nDate,RF(MM)\r\n" + body);
+        return path;
+    }
+    frame::fs::ScratchDir dir;
+};
+
+// Two years: 2000 with two rainy days in week 1 (12.5 mm), 29 February (2.4 mm, no rainy
+// day) and a -99 in July (week 27); 2001 with 20 mm on 1 January and an empty value.
+TEST_F(WetcounterFile, ReportsOfTwoYears) {
+    const auto file = wetcounter::readRainFile(
+        write("1/1/2000,10\r\n01/02/2000, 2.5\r\n2/29/2000,2.4\r\n7/5/2000,-99\r\n1/1/2001,20\n1/3/2001,\r\n"));
+    EXPECT_EQ(file.station, "Station A");
+    const auto r = wetcounter::countPasses(file);
+
+    const auto w = mstest::lines(r.weekly);
+    ASSERT_EQ(w.size(), 5u + 104 + 3 + 52 + 2);
+    EXPECT_EQ(std::vector<std::string>(w.begin(), w.begin() + 6),
+              (std::vector<std::string>{"", "Weekly wetcounter", "", "Station A", "Year,week,Wetcounter,Rainfall",
+                                        "2000,   1,         2,    12.5"}));
+    EXPECT_EQ(w[5 + 8], "2000,   9,         0,     2.4");
+    EXPECT_EQ(w[5 + 26], "2000,  27,         0,   -99.0");
+    EXPECT_EQ(w[5 + 51], "2000,  52,         0,     0.0");
+    EXPECT_EQ(w[5 + 52], "2001,   1,         1,    20.0");
+    EXPECT_EQ(w[109], "");
+    EXPECT_EQ(w[110], "    ,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
+    EXPECT_EQ(w[111], "Week,    Mean,      SD,      CV,      Mean,        SD,        CV");
+    EXPECT_EQ(w[112], "   1,   16.25,    5.30,   32.64,      1.50,      0.71,     47.14");
+    EXPECT_EQ(w[112 + 8], "   9,    1.20,    1.70,  141.42,      0.00,      0.00,      0.00");
+    EXPECT_EQ(w[112 + 1], "   2,    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
+    EXPECT_EQ(w[164], "");
+    EXPECT_EQ(w[165], "Data base :2000-2001");
+
+    const auto m = mstest::lines(r.monthly);
+    ASSERT_EQ(m.size(), 5u + 24 + 3 + 12 + 2);
+    EXPECT_EQ(m[4], "Year,Month,Wetcounter,Rainfall");
+    EXPECT_EQ(m[5], "2000,    1,       2.0,    12.5");
+    EXPECT_EQ(m[6], "2000,    2,       0.0,     2.4");
+    EXPECT_EQ(m[11], "2000,    7,       0.0,   -99.0");
+    EXPECT_EQ(m[17], "2001,    1,       1.0,    20.0");
+    EXPECT_EQ(m[30], "Month,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
+    EXPECT_EQ(m[31], "     ,    Mean,      SD,      CV,      Mean,        SD,        CV");
+    EXPECT_EQ(m[32], "    1,   16.25,    5.30,   32.64,      1.50,      0.71,     47.14");
+
+    EXPECT_EQ(mstest::lines(r.annual),
+              (std::vector<std::string>{"", "Annual wetcounter", "", "Station A", "Year,Wetcounter,Rainfall",
+                                        "2000,      2.00,  -84.10", "2001,      1.00,   20.00", "",
+                                        "Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter",
+                                        "    Mean,      SD,      CV,      Mean,        SD,        CV",
+                                        "  -32.05,   73.61, -229.67,      1.50,      0.71,     47.14", "",
+                                        "Data base :2000-2001"}));
+
+    const auto s = mstest::lines(r.seasonal);
+    ASSERT_EQ(s.size(), 6u + 2 + 3 + 4 + 2);
+    EXPECT_EQ(s[4], "    ,    Winter,  Winter,   Summmer, Summmer,South West,South West,Norht East,Norht East");
+    EXPECT_EQ(s[5], "Year,Wetcounter,Rainfall,Wetcounter,Rainfall,Wetcounter,  Rainfall,Wetcounter,  Rainfall");
+    EXPECT_EQ(s[6], "2000,      2.00,   14.90,      0.00,    0.00,      0.00,    -99.00,      0.00,      0.00");
+    EXPECT_EQ(s[7], "2001,      1.00,   20.00,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00");
+    EXPECT_EQ(s[9], "Season              ,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
+    EXPECT_EQ(s[10], "                    ,    Mean,      SD,      CV,      Mean,        SD,        CV");
+    // Winter totals 14.9 and 20: S = 34.9, Q = 622.01, V = 13.005.
+    EXPECT_EQ(s[11], "Winter (Jan-Feb)    ,   17.45,    3.61,   20.67,      1.50,      0.71,     47.14");
+    EXPECT_EQ(s[12], "Summer (Mar-May)    ,    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
+    // -99 and 0: S = -99, Q = 9801, V = 4900.5; mean -49.5, SD 70.0036.
+    EXPECT_EQ(s[13], "South West (Jun-Sep),  -49.50,   70.00, -141.42,      0.00,      0.00,      0.00");
+    EXPECT_EQ(s[14], "North East (Oct-Dec),    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
+    EXPECT_EQ(s[16], "Data base :2000-2001");
+}
+
+// Year blocks follow the file's order: a year that returns opens a block of its own, and a
+// block covering part of a year still writes every period.
+TEST_F(WetcounterFile, YearBlocksAreRunsOfTheSameYear) {
+    const auto r = wetcounter::countPasses(
+        wetcounter::readRainFile(write("3/15/2001,3\r\n1/1/2002,4\r\n12/31/2001,5\r\n")));
+    const auto a = mstest::lines(r.annual);
+    ASSERT_EQ(a.size(), 5u + 3 + 3 + 1 + 2);
+    EXPECT_EQ(a[5], "2001,      1.00,    3.00");
+    EXPECT_EQ(a[6], "2002,      1.00,    4.00");
+    EXPECT_EQ(a[7], "2001,      1.00,    5.00");
+    // Rainfall 3, 4, 5 over n = 3: mean 4, SD 1, CV 25; counts 1, 1, 1: V = 0.
+    EXPECT_EQ(a[11], "    4.00,    1.00,   25.00,      0.00,      0.00,      0.00");
+    EXPECT_EQ(a[13], "Data base :2001-2001");
+    EXPECT_EQ(mstest::lines(r.weekly).size(), 5u + 156 + 3 + 52 + 2);
+    EXPECT_EQ(mstest::lines(r.monthly).size(), 5u + 36 + 3 + 12 + 2);
+}
+
+TEST_F(WetcounterFile, FaultsNameFileAndLine) {
+    struct Case {
+        const char* body;
+        long line;
+    } cases[] = {
+        {"1/1/2000,1\r\n1/2/2000\r\n", 4},        // one field
+        {"1/1/2000,1,2\r\n", 3},                   // three fields
+        {"2000-01-01,1\r\n", 3},                   // not month/day/year
+        {"1/1/00,1\r\n", 3},                       // two-digit year
+        {"1/x/2000,1\r\n", 3},
+        {"2/30/2000,1\r\n", 3},                    // no calendar day
+        {"13/1/2000,1\r\n", 3},
+        {"1/0/2000,1\r\n", 3},
+        {"1/1/2000,1\r\n1/2/2000,abc\r\n", 4},    // value not a number
+    };
+    for (const Case& c : cases) {
+        try {
+            wetcounter::readRainFile(write(c.body));
+            ADD_FAILURE() << c.body;
+        } catch (const frame::FileFault& f) {
+            EXPECT_EQ(f.line(), c.line) << c.body;
+            EXPECT_NE(f.file().find("s1.csv"), std::string::npos);
+        }
+    }
+    EXPECT_THROW(wetcounter::readRainFile(write("")), frame::FileFault);   // no records
+}
+
+TEST(WetcounterNames, ReportPaths) {
+    EXPECT_EQ(wetcounter::reportPath("/r/output/", "/d/s1.csv", "Seasonal"), "/r/output/s1 Seasonal wetcounter.csv");
+    EXPECT_EQ(wetcounter::reportPath("/r/output/", "/d/rain.data", "Weekly"), "/r/output/rain. Weekly wetcounter.csv");
+}
+
+}  // namespace
