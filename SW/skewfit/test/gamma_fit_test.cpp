@@ -1,0 +1,105 @@
+#include "SW/skewfit/gamma_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frame/text/number_text.h"
+
+namespace {
+
+using skewfit::fitAmounts;
+using skewfit::PeriodAmounts;
+using skewfit::YearRow;
+
+// The five reported levels (10, 25, 50, 75, 90 %) and the mean, one decimal each.
+std::vector<std::string> reported(const PeriodAmounts& p) {
+    std::vector<std::string> out;
+    for (int k : {2, 4, 7, 10, 12}) out.push_back(frame::formatPattern(p.q[k - 1], "0.0"));
+    out.push_back(frame::formatPattern(p.mean, "0.0"));
+    return out;
+}
+
+// The polynomial below 33 and the asymptotic form from 33 on both agree with the gamma
+// function to well within the polynomial's own accuracy.
+TEST(LnGamma, AgreesWithTheGammaFunctionOnBothSidesOf33) {
+    for (double a : {0.3, 0.5, 1.0, 1.5, 2.0, 5.1615, 12.7, 32.9, 33.0, 44.45, 84.9}) {
+        SCOPED_TRACE(a);
+        EXPECT_NEAR(skewfit::lnGamma(a), std::lgamma(a), 1e-5 * std::max(1.0, std::lgamma(a)));
+    }
+}
+
+// Weeks without rain in any year: outside weeks 6 to 8 the gamma branch with shape 5.16
+// and rate = shape; weeks 6 to 8 the normal approximation around x1 = 1 with
+// sd = sqrt(n / (n - 1)), its 50 % level the mean 0.
+TEST(GammaFit, DryWeeksTakeTheirBranchWhateverTheYears) {
+    for (std::size_t years : {2u, 20u}) {
+        SCOPED_TRACE(years);
+        const std::vector<YearRow> table(years, YearRow{});
+        const auto fit = fitAmounts(table);
+        const std::vector<std::string> gamma = {"0.5", "0.7", "0.9", "1.3", "1.6", "0.0"};
+        for (int w : {1, 5, 9, 30, 52, 53}) EXPECT_EQ(reported(fit[w - 1]), gamma) << "period " << w;
+        // 20 years: sd = 1.026: 1 - 1.28155 sd < 0, 1 - 0.67448 sd = 0.308, 1 + 0.67448 sd
+        // = 1.692, 1 + 1.28155 sd = 2.315. 2 years: sd = 1.414: .046, 1.954, 2.812.
+        const std::vector<std::string> normal =
+            years == 20 ? std::vector<std::string>{"0.0", "0.3", "0.0", "1.7", "2.3", "0.0"}
+                        : std::vector<std::string>{"0.0", "0.0", "0.0", "2.0", "2.8", "0.0"};
+        for (int w : {6, 7, 8}) EXPECT_EQ(reported(fit[w - 1]), normal) << "period " << w;
+    }
+}
+
+// Annual totals of two years set at 521 - d and 521 + d: d = 78 gives a shape near 44 (the
+// asymptotic form, gamma branch: median near x1 (1 - 1/(3 shape)) = 518); d = 58 a shape
+// near 81 whose upper search passes 86 (the whole period turns normal); d = 5 a shape far
+// beyond 85 (normal).
+TEST(GammaFit, ShapeDecidesBetweenGammaAndNormalForTheAnnualTotal) {
+    auto annual = [](double d) {
+        std::vector<YearRow> table(2, YearRow{});
+        table[0][52] = 521 - d;
+        table[1][52] = 521 + d;
+        return fitAmounts(table)[52];
+    };
+    const PeriodAmounts gamma = annual(78);
+    EXPECT_GT(gamma.q[6], 516.5);
+    EXPECT_LT(gamma.q[6], 519.5);
+    for (int k = 1; k < skewfit::kLevels; ++k) EXPECT_LT(gamma.q[k - 1], gamma.q[k]) << k;
+
+    for (double d : {58.0, 5.0}) {
+        SCOPED_TRACE(d);
+        const PeriodAmounts normal = annual(d);
+        // x1 = 522, SS = (d + 1)^2 + (d - 1)^2 over n - 1 = 1.
+        const double sd = std::sqrt((d + 1) * (d + 1) + (d - 1) * (d - 1));
+        EXPECT_DOUBLE_EQ(normal.mean, 521);
+        EXPECT_DOUBLE_EQ(normal.q[6], 521);   // the mean itself, not x1
+        EXPECT_NEAR(normal.q[1], 522 - 1.28155 * sd, 1e-9);
+        EXPECT_NEAR(normal.q[11], 522 + 1.28155 * sd, 1e-9);
+        EXPECT_NEAR(normal.q[4], 522 - 0.5344 * sd, 1e-9);
+        EXPECT_NEAR(normal.q[3], 522 - 0.67448 * sd, 1e-9);
+    }
+}
+
+// The amounts of a rainy week solve P(shape, rate q) = level: checked against the
+// incomplete gamma function summed independently.
+TEST(GammaFit, AmountsSitAtTheirLevels) {
+    std::vector<YearRow> table;
+    for (double v : {0.0, 3.0, 12.0, 25.0, 4.0, 40.0, 8.0, 0.0, 18.0, 60.0}) {
+        YearRow row{};
+        row[0] = v;
+        table.push_back(row);
+    }
+    const PeriodAmounts p = fitAmounts(table)[0];
+    const double x1 = 17 + 1;
+    double logs = 0;
+    for (const YearRow& r : table) logs += std::log(1 + r[0]);
+    const double a = std::log(x1) - logs / 10;
+    const double shape = (1 + std::sqrt(1 + 4 * a / 3)) / (4 * a), rate = shape / x1;
+    auto lowerP = [&](double x) {   // regularised lower incomplete gamma by its series
+        double term = 1 / shape, sum = term;
+        for (int n = 1; n < 500; ++n) sum += (term *= x / (shape + n));
+        return sum * std::exp(shape * std::log(x) - x - std::lgamma(shape));
+    };
+    for (int k = 1; k <= skewfit::kLevels; ++k)
+        EXPECT_NEAR(lowerP(p.q[k - 1] * rate), skewfit::kLevelPercent[k - 1] / 100, 2e-3) << k;
+}
+
+}  // namespace
