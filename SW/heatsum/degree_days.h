@@ -1,0 +1,43 @@
+#pragma once
+// heatsum's core: degree-day sums by crop stage from a start day of a daily file of
+// maxima and minima, and the degree-day report.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace heatsum {
+
+inline constexpr int kMaxStages = 50;
+
+// The days-after-sowing text as the run uses it: trimmed, one trailing comma taken off.
+std::string stageText(std::string_view daysAfterSowing);
+
+// Stage lengths from the days-after-sowing list D1..Dn (comma-separated, each entry the
+// value of its leading number): Li = Di - D(i-1), D0 = 0, rounded half to even.
+std::vector<int> stageLengths(std::string_view stageText);
+
+struct Run {
+    std::string input;          // path of the daily file
+    std::vector<int> lengths;   // stage lengths in days
+    double base = 0;            // base temperature, degC
+    int month = 0;              // start day's month (0: none chosen)
+    int day = 0;                // start day's day of the month
+    std::string monthText;      // as shown in the report head
+    std::string dayText;
+};
+
+// The report: the output folder + the input's file name, extension included.
+std::string reportPath(const std::string& outputFolder, const std::string& input);
+
+// The report text of a run. A FileFault (file and line) for a record without exactly three
+// fields, a date that does not convert, a temperature that is not a number, and for
+// reading past the end of the file (no start day, or too few records for the stages; the
+// record after the last day of the last stage must exist). `written` holds the lines
+// made up to a fault.
+std::string degreeDayReport(const Run& run, std::string& written);
+
+// Runs and writes the report; after a fault the lines made up to it are written, then the
+// fault goes on to the caller.
+void degreeDays(const Run& run, const std::string& outputFolder);
+
+}  // namespace heatsum

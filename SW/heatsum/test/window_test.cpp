@@ -1,0 +1,97 @@
+#include "SW/heatsum/window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/report_lines.h"
+#include "tools/testing/suite_root.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeatsumWindow : public mstest::WindowTest<make_window_heatsum> {
+protected:
+    void SetUp() override {
+        write("data/stn.csv", "Stn X\r\nDate,Max,Min\r\n6/4/2001,1,1\r\n6/5/2001,30,18\r\n6/6/2001,12,4\r\n"
+                              "6/7/2001,20,10\r\n6/8/2001,1,1\r\n");
+    }
+    std::string script(const std::string& month, const std::string& day, const std::string& stages,
+                       const std::string& base) const {
+        std::string s = "dialog " + root + "data/stn.csv\nclick browse\n";
+        if (!month.empty()) s += "choose Combo1 " + month + "\n";
+        if (!day.empty()) s += "choose Combo2 " + day + "\n";
+        return s + "set Text1 " + stages + "\nset Text2 " + base + "\nclick Process\n";
+    }
+    static constexpr const char* kDialog =
+        "dialog CSV Files [*.csv]|*.csv|Text Files [*.txt]|*.txt|All Files [*.*]|*.*\n";
+};
+
+TEST_F(HeatsumWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    std::unique_ptr<frame::Form> w = make_window_heatsum();
+    frame::drive::run(*w, root, "");
+    EXPECT_EQ(w->caption, "  heatsum ");
+    const mstest::ControlSpec controls[] = {
+        {"Combo1", Kind::ComboBox, "", true},      {"Label8", Kind::Label, "Month", true},
+        {"Combo2", Kind::ComboBox, "", true},      {"Label11", Kind::Label, "Days", true},
+        {"Label6", Kind::Label, "_____  Date ___", true},
+        {"Text1", Kind::TextBox, "", true},        {"Label7", Kind::Label, "Days after sowing", true},
+        {"Text2", Kind::TextBox, "", true},        {"Label12", Kind::Label, "Base Value", true},
+        {"browse", Kind::Button, "Browse", true},  {"Label9", Kind::Label, "", true},
+        {"Process", Kind::Button, "Process", true}, {"about", Kind::Button, "About", true},
+        {"help", Kind::Button, "Help", true},      {"ttl1", Kind::Label, " heatsum ", true},
+    };
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
+    EXPECT_EQ((*w)["Label7"].tooltip, " seperated by commas   Max. 50 stages ");
+    const auto& days = (*w)["Combo2"].items;
+    ASSERT_EQ(days.size(), 31u);
+    EXPECT_EQ(days[0], "    1");
+    EXPECT_EQ(days[30], "   31");
+    EXPECT_EQ((*w)["Combo1"].items.size(), 12u);
+    EXPECT_EQ((*w)["Combo1"].items[11], "Dec");
+    EXPECT_EQ((*w)["VScroll1"].max, 100);
+}
+
+TEST_F(HeatsumWindow, FirstFailedCheckIsShown) {
+    struct Case {
+        std::string script, message;
+    } cases[] = {
+        {"choose Combo1 Jun\nclick Process\n", "NO Data file selected "},
+        {script("", "    5", "1,2", "10"), "Month NOT selected "},
+        {script("Jun", "", "1,2", "10"), "Date NOT selected "},
+        {script("Jun", "    5", "  ", "10"), "Days after sowing NOT selected "},
+        {script("Jun", "    5", "1,2", " "), "Base Value NOT selected "},
+        {script("Jun", "    5", "120", "10"), "Range data not seperated by              commas"},
+        {script("Jun", "    5", "120,", "10"), "Range data not seperated by              commas"},
+    };
+    for (const Case& c : cases) {
+        std::string out = drive(c.script);
+        if (out.starts_with("dialog ")) out.erase(0, out.find('\n') + 1);
+        EXPECT_EQ(out, "message " + c.message + "\nbeep 500 200\n") << c.script;
+    }
+    std::string many;
+    for (int d = 1; d <= 51; ++d) many += std::to_string(d) + ",";
+    EXPECT_NE(drive(script("Jun", "    5", many, "10")).find("More than 50 stages"), std::string::npos);
+    EXPECT_EQ(entries("output"), 0);
+}
+
+TEST_F(HeatsumWindow, RunWritesTheReport) {
+    EXPECT_EQ(drive(script("Jun", "    5", "2,3,", "10")), std::string(kDialog) + "message J O B  E N D \nbeep 500 200\n");
+    EXPECT_EQ(mstest::lines(read("output/stn.csv")),
+              (std::vector<std::string>{"Stn X", "Starting Day : 5 Jun", "Base Temp.   : 10", "",
+                                        "Stage,Days,GDD,GDD", "  ,    ,Stage wise,Cumulative",
+                                        " 1 , 2 ,12.0,12.0", " 2 , 1 ,5.0,17.0"}));
+}
+
+TEST_F(HeatsumWindow, NoStartDayEndsTheRunWithTheHeadWritten) {
+    const std::string out = drive(script("Feb", "   30", "2,3", "10"));
+    EXPECT_NE(out.find("past the end"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(mstest::lines(read("output/stn.csv")).size(), 6u);
+}
+
+}  // namespace
