@@ -1,0 +1,198 @@
+#include "SW/stormcount/heavy_rain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/text/fault.h"
+
+namespace {
+
+using namespace stormcount;
+
+std::string lines(const std::vector<std::string>& ls) {
+    std::string s;
+    for (const auto& l : ls) s += l + "\r\n";
+    return s;
+}
+
+const std::string kHead = "S\r\nDate,RF(MM)\r\n";
+const std::string kZeros = ",    0,   0.0,    0,   0.0,    0,   0.0,    0,   0.0,    0,   0.0";
+const std::vector<std::string> kLegend = {"Winter            : Jan-Feb", "Summer            : Mar-May",
+                                          "Southwest monsoon : Jun-Sep", "Northeast monsoon : Oct-Dec"};
+
+std::vector<std::string> consolidatedHead(const std::string& station) {
+    return {"", "Consolidated Heavy Rainfall Events", "", "Station : ," + station, "",
+            "    ,                 ,10 <25,  ,25 <50,  ,50 <75,, 75 <100,,    >= 100",
+            "Year,Season           ,  Days,Sum, Days,Sum, Days,Sum, Days,Sum, Days,Sum"};
+}
+
+TEST(HeavyRain, ClassBoundsBelongToTheHigherClass) {
+    const struct {
+        double mm;
+        int cls;
+    } cases[] = {{-99, 0}, {9.9, 0},  {10, 1},   {24.99, 1}, {25, 2},   {49.99, 2},
+                 {50, 3},  {74.9, 3}, {75, 4},   {99.9, 4},  {99.95, 4}, {100, 5}, {512, 5}};
+    for (const auto& c : cases) EXPECT_EQ(classOf(c.mm), c.cls) << c.mm;
+}
+
+TEST(HeavyRain, SeasonsOfMonthsAndInvalidMonthsKeepThePrevious) {
+    const int expected[13] = {-1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4};
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(seasonOf(m, 0), expected[m]) << m;
+    EXPECT_EQ(seasonOf(13, 3), 3);
+    EXPECT_EQ(seasonOf(0, 2), 2);
+    EXPECT_EQ(seasonLabel(0), "");
+    EXPECT_EQ(seasonLabel(3), "Southwest monsoon");
+}
+
+// The year 1999 closes at the first record of 2000; a month 13 counts in the season of the
+// record before it (winter), 9.9 mm in no class.
+TEST(HeavyRain, ConsolidatedReportBlocksPerYear) {
+    const std::string in = "Station X,lat 17.3\r\nDate,RF(MM)\r\n12/31/1999,35.4\r\n1/1/2000,12\r\n"
+                           "1/2/2000,23.4\r\n13/5/2000,80\r\n6/1/2000,100\r\n7/1/2000,9.9\r\n";
+    std::vector<std::string> expected = consolidatedHead("Station X");
+    const std::vector<std::string> body = {
+        "1999,Winter           " + kZeros,
+        "1999,Summer           " + kZeros,
+        "1999,Southwest monsoon" + kZeros,
+        "1999,Northeast monsoon,    0,   0.0,    1,  35.4,    0,   0.0,    0,   0.0,    0,   0.0",
+        "1999,Total            ,    0,   0.0,    1,  35.4,    0,   0.0,    0,   0.0,    0,   0.0",
+        "",
+        "",
+        "2000,Winter           ,    2,  35.4,    0,   0.0,    0,   0.0,    1,  80.0,    0,   0.0",
+        "2000,Summer           " + kZeros,
+        "2000,Southwest monsoon,    0,   0.0,    0,   0.0,    0,   0.0,    0,   0.0,    1, 100.0",
+        "2000,Northeast monsoon" + kZeros,
+        "2000,Total            ,    2,  35.4,    0,   0.0,    0,   0.0,    1,  80.0,    1, 100.0",
+        "",
+        ""};
+    expected.insert(expected.end(), body.begin(), body.end());
+    expected.insert(expected.end(), kLegend.begin(), kLegend.end());
+    Season season;
+    EXPECT_EQ(consolidatedReport(in, "rf.csv", season), lines(expected));
+    EXPECT_EQ(season.number, 3);
+}
+
+// Before any valid month of the run a day has no season and counts in the Total row only;
+// a file without records gives one block for year 0.
+TEST(HeavyRain, ConsolidatedWithoutSeasonAndWithoutRecords) {
+    Season season;
+    std::vector<std::string> expected = consolidatedHead("S");
+    for (const char* s : {"Winter           ", "Summer           ", "Southwest monsoon", "Northeast monsoon"})
+        expected.push_back("2000," + std::string(s) + kZeros);
+    expected.push_back("2000,Total            ,    0,   0.0,    0,   0.0,    1,  50.0,    0,   0.0,    0,   0.0");
+    expected.insert(expected.end(), {"", ""});
+    expected.insert(expected.end(), kLegend.begin(), kLegend.end());
+    EXPECT_EQ(consolidatedReport(kHead + "0/1/2000,50\r\n", "rf.csv", season), lines(expected));
+
+    expected = consolidatedHead("S");
+    for (const char* s : {"Winter           ", "Summer           ", "Southwest monsoon", "Northeast monsoon", "Total            "})
+        expected.push_back("0," + std::string(s) + kZeros);
+    expected.insert(expected.end(), {"", ""});
+    expected.insert(expected.end(), kLegend.begin(), kLegend.end());
+    EXPECT_EQ(consolidatedReport(kHead, "rf.csv", season), lines(expected));
+}
+
+const std::string kEvents = "Station X,lat 17.3\r\nDate,RF(MM)\r\n1/5/2000,80\r\n3/1/2000,76.5\r\n"
+                            "5/31/2000,99.94\r\n6/1/2000,100\r\n12/31/2000,120\r\n1/1/2001,5\r\n6/10/2001,90\r\n";
+
+std::vector<std::string> sectionHead(bool top) {
+    return {"",
+            top ? "Detailed Heavy Rainfall Events Rainfall >= 100"
+                : "Detailed Heavy Rainfall Events Rainfall >= 75 And Rainfall < 100",
+            "",
+            (top ? "Station ," : "Station,") + std::string("Station X,lat 17.3"),
+            "",
+            "Year,Season           ,      Date,Amount,Event"};
+}
+
+// Subtotals at each change of season (none for a season without a day of the class), the
+// annual line and an empty line at the change of year and at the end of the file.
+TEST(HeavyRain, DetailedReportSectionsWithSubtotals) {
+    std::vector<std::string> expected = sectionHead(false);
+    const std::vector<std::string> s1 = {
+        "2000,Winter           ,  1/5/2000,  80.0",
+        "2000,Winter           ,          ,  80.0,    1",
+        "2000,Summer           ,  3/1/2000,  76.5",
+        "2000,Summer           , 5/31/2000,  99.9",
+        "2000,Summer           ,          , 176.4,    2",
+        "2000,Annual Total     ,          , 256.4,    3",
+        "",
+        "2001,Southwest monsoon, 6/10/2001,  90.0",
+        "2001,Southwest monsoon,          ,  90.0,    1",
+        "2001,Annual Total     ,          ,  90.0,    1",
+        ""};
+    expected.insert(expected.end(), s1.begin(), s1.end());
+    const std::vector<std::string> head2 = sectionHead(true);
+    expected.insert(expected.end(), head2.begin(), head2.end());
+    const std::vector<std::string> s2 = {
+        "2000,Southwest monsoon,  6/1/2000, 100.0",
+        "2000,Southwest monsoon,          , 100.0,    1",
+        "2000,Northeast monsoon,12/31/2000, 120.0",
+        "2000,Northeast monsoon,          , 120.0,    1",
+        "2000,Annual Total     ,          , 220.0,    2",
+        "",
+        "",
+        ",Winter            :,Jan-Feb",
+        ",Summer            :, Mar-May",
+        ",Southwest monsoon :,Jun-Sep",
+        ",Northeast monsoon :,Oct-Dec"};
+    expected.insert(expected.end(), s2.begin(), s2.end());
+    Season season;
+    EXPECT_EQ(detailedReport(kEvents, "rf.csv", season), lines(expected));
+}
+
+TEST(HeavyRain, MaximumReportOneLinePerYear) {
+    Season season;
+    EXPECT_EQ(maximumReport(kEvents, "rf.csv", season),
+              lines({"Maximum Heavy Rainfall Events", "", "Station,Station X,lat 17.3", "", "Date,Rainfall (mm)",
+                     "12/31/2000, 120.0", " 6/10/2001,  90.0"}));
+    // Below 1 mm no digit before the point; of equal largest values the first stays.
+    EXPECT_EQ(maximumReport(kHead + "1/1/2000,0.4\r\n1/2/2000,0\r\n1/1/2001,7\r\n1/2/2001, 7.0\r\n", "rf.csv", season),
+              lines({"Maximum Heavy Rainfall Events", "", "Station,S", "", "Date,Rainfall (mm)", "  1/1/2000,    .4",
+                     "  1/1/2001,   7.0"}));
+    // Without records there is no wettest day: the heading only.
+    EXPECT_EQ(maximumReport(kHead, "rf.csv", season),
+              lines({"Maximum Heavy Rainfall Events", "", "Station,S", "", "Date,Rainfall (mm)"}));
+}
+
+TEST(HeavyRain, EmptyFileDetailedReportHoldsHeadersAndLegend) {
+    Season season;
+    const std::string got = detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season);
+    std::vector<std::string> expected = sectionHead(false);
+    const std::vector<std::string> head2 = sectionHead(true);
+    expected.insert(expected.end(), head2.begin(), head2.end());
+    expected.insert(expected.end(), {"", ",Winter            :,Jan-Feb", ",Summer            :, Mar-May",
+                                     ",Southwest monsoon :,Jun-Sep", ",Northeast monsoon :,Oct-Dec"});
+    EXPECT_EQ(got, lines(expected));
+}
+
+TEST(HeavyRain, FaultsNameFileAndLine) {
+    const struct {
+        std::string text, where;
+    } cases[] = {
+        {kHead + "1/1/2000,1\r\n1-2-2000,5\r\n", "rf.csv line 4"},
+        {kHead + "1/1/2000\r\n", "rf.csv line 3"},
+        {kHead + "1/1/2000,1,2\r\n", "rf.csv line 3"},
+        {kHead + "1/1/2000,x\r\n", "rf.csv line 3"},
+    };
+    for (const auto& c : cases)
+        for (auto pass : {consolidatedReport, detailedReport, maximumReport}) {
+            Season season;
+            try {
+                pass(c.text, "rf.csv", season);
+                ADD_FAILURE() << "no fault for " << c.where;
+            } catch (const frame::FileFault& f) {
+                EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
+            }
+        }
+}
+
+TEST(HeavyRain, StemIsUpperCasedFileNameLessExtension) {
+    EXPECT_EQ(stemOf("/data/rf.csv"), "RF");
+    EXPECT_EQ(stemOf(" /data/Rain.txt "), "RAIN");
+    EXPECT_THROW(stemOf("/data/abc"), frame::FileFault);
+}
+
+}  // namespace

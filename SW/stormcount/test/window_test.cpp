@@ -1,0 +1,71 @@
+#include "SW/stormcount/window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tools/drive/session.h"
+#include "tools/testing/controls.h"
+#include "tools/testing/suite_root.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StormcountWindow : public mstest::WindowTest<make_window_stormcount> {
+protected:
+    void SetUp() override {
+        write("data/rf.csv", "Station A\r\nDate,RF(MM)\r\n1/1/2000,80\r\n");
+        write("data/storm.csv", "Station B\r\nDate,RF(MM)\r\n13/1/2000,120\r\n");
+        write("data/rain.txt", "Station C\r\nDate,RF(MM)\r\n1/1/2000,5\r\n");
+    }
+};
+
+TEST_F(StormcountWindow, ControlsOfTheDesign) {
+    using frame::Kind;
+    std::unique_ptr<frame::Form> w = make_window_stormcount();
+    frame::drive::run(*w, root, "");
+    EXPECT_EQ(w->caption, "  stormcount");
+    const mstest::ControlSpec controls[] = {
+        {"Text1", Kind::TextBox, "", true, true},     {"browse", Kind::Button, "Browse", true, true},
+        {"Process", Kind::Button, "Process", true, true}, {"Check1", Kind::CheckBox, "Batch", true, true},
+        {"blnk", Kind::Button, "", true, false},      {"view", Kind::Button, "View", true, true},
+        {"about", Kind::Button, "About", true, true}, {"Help", Kind::Button, "Help", true, true},
+        {"ttl1", Kind::Label, "stormcount", true, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
+    EXPECT_EQ((*w)["VScroll1"].max, 110);
+}
+
+TEST_F(StormcountWindow, EmptyPathBoxWritesNothing) {
+    EXPECT_EQ(drive("click Process\n"), "message NO Data file selected \nbeep 500 200\n");
+    EXPECT_EQ(drive("set Text1   \nclick view\n"), "message      No data processed\nbeep 500 200\n");
+    EXPECT_EQ(entries("output"), 0);
+}
+
+// Every file ending in csv gives its three reports under its upper-cased stem. The season
+// runs on from file to file: storm.csv, listed after rf.csv and its winter days, has a first
+// record with month 13, which counts in winter.
+TEST_F(StormcountWindow, BatchWritesThreeReportsPerFileAndViewOpensTheConsolidated) {
+    EXPECT_EQ(drive("set Text1 " + root + "data/rf.csv\ntick Check1 1\nclick Process\nset Text1 " + root +
+                    "data/rf.csv\nclick view\n"),
+              "message J O B   E N D \nbeep 500 200\nview program " + root +
+                  "output/RF_Consolidated Heavy Rainfall Events.csv\n");
+    for (const char* stem : {"RF", "STORM"})
+        for (const char* suffix : {"_Consolidated", "_Detailed", "_Maximum"})
+            EXPECT_TRUE(fs::exists(root + "output/" + stem + suffix + " Heavy Rainfall Events.csv")) << stem << suffix;
+    EXPECT_EQ(entries("output"), 6);
+    EXPECT_NE(read("output/STORM_Detailed Heavy Rainfall Events.csv")
+                  .find("2000,Winter           , 13/1/2000, 120.0\r\n2000,Winter           ,          , 120.0,    1\r\n"),
+              std::string::npos);
+}
+
+TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEnd) {
+    write("data/bad.csv", "S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n");
+    const std::string out = drive("set Text1 " + root + "data/bad.csv\nclick Process\n");
+    EXPECT_NE(out.find("bad.csv line 4"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(root + "output/BAD_Consolidated Heavy Rainfall Events.csv"));
+}
+
+}  // namespace
