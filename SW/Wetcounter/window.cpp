@@ -4,6 +4,7 @@
 
 #include "SW/Wetcounter/counting.h"
 #include "SW/Wetcounter/help_text.h"
+#include "frame/platform/files.h"
 
 namespace wetcounter {
 
@@ -59,7 +60,8 @@ void Window::view() {
     const std::string path = trimmed("Text1");
     const std::string period = text("Combo1");
     std::string failure;
-    if (period.empty() || period == "Period") failure = "Period NOT selected";
+    // A typed period becomes part of the report's file name: it must be a plain name.
+    if (period.empty() || period == "Period" || !frame::fs::isPlainName(period)) failure = "Period NOT selected";
     if (path.empty()) failure = "No Data file selected";
     if (!failure.empty()) return say(failure);
     viewReport(reportPath(outputFolder(), path, period));

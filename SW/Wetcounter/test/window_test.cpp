@@ -59,6 +59,8 @@ TEST_F(WetcounterWindow, ChecksOfBothButtons) {
               "message Period NOT selected\nbeep 500 200\n");
     EXPECT_EQ(drive("set Text1 " + root + "data/s1.csv\nset Combo1 Period\nclick view\n"),
               "message Period NOT selected\nbeep 500 200\n");
+    EXPECT_EQ(drive("set Text1 " + root + "data/s1.csv\nset Combo1 ../../x\nclick view\n"),
+              "message Period NOT selected\nbeep 500 200\n");
     // The grey prompt counts as a period.
     EXPECT_EQ(drive("set Text1 " + root + "data/s1.csv\nclick view\n"),
               "view text " + root + "output/s1 Output wetcounter.csv\n");

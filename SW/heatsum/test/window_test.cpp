@@ -87,6 +87,16 @@ TEST_F(HeatsumWindow, RunWritesTheReport) {
                                         " 1 , 2 ,12.0,12.0", " 2 , 1 ,5.0,17.0"}));
 }
 
+TEST_F(HeatsumWindow, AnInputInTheOutputFolderIsNotReplaced) {
+    const std::string input = "Stn X\r\nDate,Max,Min\r\n6/5/2001,30,18\r\n6/6/2001,12,4\r\n6/7/2001,20,10\r\n";
+    write("output/dd.csv", input);
+    const std::string out = drive("dialog " + root + "output/dd.csv\nclick browse\nchoose Combo1 Jun\n"
+                                  "choose Combo2     5\nset Text1 1,2\nset Text2 10\nclick Process\n");
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_NE(out.find("dd.csv"), std::string::npos) << out;
+    EXPECT_EQ(read("output/dd.csv"), input);
+}
+
 TEST_F(HeatsumWindow, NoStartDayEndsTheRunWithTheHeadWritten) {
     const std::string out = drive(script("Feb", "   30", "2,3", "10"));
     EXPECT_NE(out.find("past the end"), std::string::npos) << out;
