@@ -64,6 +64,27 @@ RainTable loadYearRange(const std::string& path, double sy, double ey, Precision
     return loadYearRange(frame::fs::readText(path), path, sy, ey, precision, roundYear);
 }
 
+std::vector<std::string> blockYears(std::string content, const std::string& name) {
+    frame::RecordReader reader(std::move(content), name);
+    reader.line();
+    reader.line();
+    std::vector<std::string> years;
+    while (!reader.atEnd()) {
+        for (int k = 1; k <= kWeeks; ++k) {
+            if (reader.atEnd())
+                reader.fail("the last year holds " + std::to_string(k - 1) +
+                            " weekly records instead of 52");
+            const auto& f = reader.record(3);
+            if (k == kWeeks) years.push_back(frame::digits(frame::valueOf(f[0])));
+        }
+    }
+    return years;
+}
+
+std::vector<std::string> blockYears(const std::string& path) {
+    return blockYears(frame::fs::readText(path), path);
+}
+
 std::vector<double> readLimits(std::string_view text) {
     std::vector<double> limits;
     std::size_t start = 0;

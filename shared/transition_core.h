@@ -41,6 +41,12 @@ RainTable loadYearRange(std::string content, const std::string& name, double sy,
 RainTable loadYearRange(const std::string& path, double sy, double ey, Precision precision,
                         bool roundYear);
 
+// The year list of a weekly series file: for every block of 52 records after the two head
+// lines, the value of the first field of its 52nd record as text (2000), in file order.
+// FileFault for a record without three fields or a last block of fewer than 52 records.
+std::vector<std::string> blockYears(std::string content, const std::string& name);
+std::vector<std::string> blockYears(const std::string& path);
+
 // The limits of the Limits text: its comma-separated fields, blanks around each dropped,
 // in the order typed. BeyondTable for more than kMaxLimits fields or a field that is not
 // a number (an empty field included).

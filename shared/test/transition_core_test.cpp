@@ -119,6 +119,15 @@ TEST(TransitionCore, LoadFaultsNameFileAndLine) {
     EXPECT_EQ(t::loadYearRange(partial, "w.csv", 2000, 2000, Precision::Double, false).n(), 1u);
 }
 
+TEST(TransitionCore, YearListHasOneEntryPerBlock) {
+    auto rain = [](int, int) { return 1.0; };
+    // A repeated year is listed twice; the year is that of each block's 52nd record.
+    EXPECT_EQ(t::blockYears(seriesFile({2000, 2000, 2003}, rain), "w.csv"),
+              (std::vector<std::string>{"2000", "2000", "2003"}));
+    std::string partial = seriesFile({2000}, rain) + "2001,1,3\r\n";
+    EXPECT_THROW(t::blockYears(partial, "w.csv"), frame::FileFault);
+}
+
 TEST(TransitionCore, LimitsInTypedOrder) {
     EXPECT_EQ(t::readLimits("2.5, 5, 10"), (std::vector<double>{2.5, 5, 10}));
     EXPECT_EQ(t::readLimits("2.5,5,10"), (std::vector<double>{2.5, 5, 10}));
