@@ -510,39 +510,51 @@ double valueOf(std::string_view text) {
     return detail::scanNumber(text.substr(i)).value;
 }
 
-bool parseNumber(std::string_view text, double& out) {
-    const char* b = text.data();
-    const char* e = b + text.size();
-    while (b < e && *b == ' ') ++b;
-    while (e > b && e[-1] == ' ') --e;
-    if (b == e) return false;
-    // The data files' usual form first: an optional minus, up to 15 digits with at most
-    // one point, nothing else.
-    {
-        const char* p = b;
-        const bool neg = *p == '-';
-        if (neg) ++p;
-        std::uint64_t mant = 0;
-        const char* const digitsAt = p;
-        while (p < e && isDigit(*p)) mant = mant * 10 + static_cast<unsigned char>(*p++ - '0');
-        long count = p - digitsAt, decimals = 0;
-        if (p < e && *p == '.') {
-            const char* const fracAt = ++p;
-            while (p < e && isDigit(*p)) mant = mant * 10 + static_cast<unsigned char>(*p++ - '0');
-            decimals = p - fracAt;
-            count += decimals;
-        }
-        if (p == e && count > 0 && count <= 15) {
-            static constexpr double kP[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const double v = static_cast<double>(mant) / kP[decimals];   // exact operands
-            out = neg && mant != 0 ? -v : v;
-            return true;
-        }
-    }
+namespace {
+
+// Any other form, or a number too long for the one-pass reading: the general scan.
+[[gnu::noinline]] bool parseGeneral(const char* b, const char* e, double& out) {
     const auto s = detail::scanNumber(std::string_view(b, static_cast<std::size_t>(e - b)));
     if (s.used != static_cast<std::size_t>(e - b) || s.overflow) return false;
     out = s.value;
+    return true;
+}
+
+}  // namespace
+
+bool parseNumber(std::string_view text, double& out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    while (e > b && e[-1] == ' ') --e;
+    if (b == e) return false;
+    while (*b == ' ') ++b;   // stops at e[-1] at the latest
+    // The data files' usual form first: an optional minus, up to 15 digits with at most
+    // one point, nothing else.
+    const bool neg = *b == '-';
+    const char* p = b + neg;
+    const char* const digitsAt = p;
+    std::uint64_t mant = 0;
+    unsigned d;
+    while (p < e && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+        mant = mant * 10 + d;
+        ++p;
+    }
+    long count = p - digitsAt, decimals = 0;
+    if (p < e && *p == '.') {
+        const char* const fracAt = ++p;
+        while (p < e && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+            mant = mant * 10 + d;
+            ++p;
+        }
+        decimals = p - fracAt;
+        count += decimals;
+    }
+    if (p != e || static_cast<unsigned long>(count - 1) >= 15) return parseGeneral(b, e, out);
+    static constexpr double kP[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Both operands are exact (mant < 10^15): one correctly rounded division.
+    const double v = static_cast<double>(static_cast<std::int64_t>(mant)) / kP[decimals];
+    out = neg && mant != 0 ? -v : v;
     return true;
 }
 

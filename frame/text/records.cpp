@@ -16,12 +16,6 @@ inline bool isFiller(char c) { return c == ' ' || c == '\r' || c == '\n' || c ==
 
 }  // namespace
 
-inline void RecordReader::addField(const char* b, const char* e) {
-    while (b < e && *b == ' ') ++b;
-    while (e > b && e[-1] == ' ') --e;
-    fields_.emplace_back(b, static_cast<std::size_t>(e - b));
-}
-
 RecordReader::RecordReader(std::string content, std::string name)
     : text_(std::move(content)), name_(std::move(name)) {
     contentEnd_ = text_.size();
@@ -61,53 +55,78 @@ const std::vector<std::string_view>& RecordReader::record(int count) {
     if (pos_ >= contentEnd_)
         throw FileFault(name_, 0, "the file ends early: more records were expected after line " +
                                       std::to_string(line_));
-    // One pass over the line: split at commas, stop at the line end.
-    fields_.clear();
+    // One pass over the line: split at commas, stop at the line end. Fields are trimmed
+    // afterwards, and only when the line holds a blank at all.
+    // Fields are written in place over the vector's elements; it grows only when a line
+    // has more fields than any before it, and is cut to this line's count at the end.
+    std::string_view* out = fields_.data();
+    std::string_view* limit = out + fields_.size();
+    const auto push = [&](const char* b, std::size_t n) {
+        if (out == limit) [[unlikely]] {
+            const std::size_t used = static_cast<std::size_t>(out - fields_.data());
+            fields_.resize(2 * used + 16);
+            out = fields_.data() + used;
+            limit = fields_.data() + fields_.size();
+        }
+        *out++ = std::string_view(b, n);
+    };
     const char* const base = text_.data();
     const char* const end = base + text_.size();
     const char* p = base + pos_;
     const char* const lineStart = p;
     const char* start = p;
-    // Commas and the line end are found sixteen characters at a time where the text
-    // leaves room, one at a time near its end.
-    for (;;) {
+    bool blanks = false;
+    const auto split = [&](const char* at, unsigned commas) {
+        for (; commas != 0; commas &= commas - 1) {
+            const char* const q = at + __builtin_ctz(commas);
+            push(start, static_cast<std::size_t>(q - start));
+            start = q + 1;
+        }
+    };
 #if defined(__SSE2__)
-        if (end - p >= 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
-                             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')))));
-            bool done = false;
-            while (mask != 0) {
-                const char* q = p + __builtin_ctz(mask);
-                if (*q == '\n') {
-                    p = q;
-                    done = true;
-                    break;
-                }
-                addField(start, q);
-                start = q + 1;
-                mask &= mask - 1;
-            }
-            if (done) break;
-            p += 16;
-            continue;
+    // Commas, blanks and the line end are found sixteen characters at a time where the
+    // text leaves room, one at a time near its end.
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(','))));
+        unsigned blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))));
+        const unsigned lf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+        if (lf != 0) {
+            const unsigned before = (lf & (0u - lf)) - 1;   // the characters before the line end
+            split(p, commas & before);
+            blanks = blanks || (blank & before) != 0;
+            p += __builtin_ctz(lf);
+            goto lineDone;
         }
-#endif
-        while (p < end && *p != '\n') {
-            if (*p == ',') {
-                addField(start, p);
-                start = p + 1;
-            }
-            ++p;
-        }
-        break;
+        split(p, commas);
+        blanks = blanks || blank != 0;
     }
+#endif
+    for (; p < end && *p != '\n'; ++p) {
+        if (*p == ',') {
+            push(start, static_cast<std::size_t>(p - start));
+            start = p + 1;
+        } else if (*p == ' ') {
+            blanks = true;
+        }
+    }
+#if defined(__SSE2__)
+lineDone:
+#endif
     {
         const char* e = p;
         if (e > start && e[-1] == '\r') --e;
-        addField(start, e);
+        push(start, static_cast<std::size_t>(e - start));
     }
+    fields_.resize(static_cast<std::size_t>(out - fields_.data()));
+    if (blanks)
+        for (std::string_view& f : fields_) {
+            const char* b = f.data();
+            const char* e = b + f.size();
+            while (b < e && *b == ' ') ++b;
+            while (e > b && e[-1] == ' ') --e;
+            f = std::string_view(b, static_cast<std::size_t>(e - b));
+        }
     const std::string_view ln(lineStart, static_cast<std::size_t>(p - lineStart));
     pos_ = p == end ? text_.size() : static_cast<std::size_t>(p + 1 - base);
     ++line_;

@@ -28,7 +28,6 @@ public:
     [[noreturn]] void fail(const std::string& what) const;  // FileFault at the last line read
 
 private:
-    void addField(const char* b, const char* e);   // trimmed of blanks
     std::string text_;
     std::string name_;
     std::size_t pos_ = 0;

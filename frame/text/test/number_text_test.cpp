@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cctype>
 #include <string>
 #include <limits>
 #include <locale>
@@ -157,6 +159,66 @@ TEST(ParseNumber, WholeTextMustBeANumber) {
         if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.want) << c.text;
         }
+    }
+}
+
+// Every short text over digits, point, signs, exponent and other characters, and longer
+// digit runs with a point anywhere, against the grammar and a correctly rounded reading.
+TEST(ParseNumber, AgreesWithCorrectlyRoundedReading) {
+    const auto isNumber = [](std::string t, double& want) {
+        while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        std::size_t i = 0, digitsSeen = 0;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) ++digitsSeen;
+        if (i < t.size() && t[i] == '.')
+            for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) ++digitsSeen;
+        if (digitsSeen == 0) return false;
+        if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+            std::size_t j = i + 1, expDigits = 0;
+            if (j < t.size() && (t[j] == '-' || t[j] == '+')) ++j;
+            for (; j < t.size() && std::isdigit(static_cast<unsigned char>(t[j])); ++j) ++expDigits;
+            if (expDigits == 0) return false;
+            i = j;
+        }
+        if (i != t.size()) return false;
+        want = std::strtod(t.c_str(), nullptr);
+        return std::isfinite(want);
+    };
+    const auto check = [&](const std::string& t) {
+        double want = 0, got = -1;
+        const bool ok = isNumber(t, want);
+        ASSERT_EQ(frame::parseNumber(t, got), ok) << '"' << t << '"';
+        if (ok) {
+            ASSERT_EQ(got, want == 0 ? 0.0 : want) << '"' << t << '"';
+            ASSERT_FALSE(std::signbit(got) && got == 0) << '"' << t << '"';
+        }
+    };
+    const std::string alphabet = "019.-+e x/";
+    std::string t;
+    for (std::size_t len = 1; len <= 5; ++len) {
+        std::size_t total = 1;
+        for (std::size_t k = 0; k < len; ++k) total *= alphabet.size();
+        t.assign(len, ' ');
+        for (std::size_t code = 0; code < total; ++code) {
+            for (std::size_t k = 0, c = code; k < len; ++k, c /= alphabet.size()) t[k] = alphabet[c % alphabet.size()];
+            check(t);
+        }
+    }
+    std::uint32_t x = 7;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        const std::size_t len = 1 + (x >> 8) % 17;
+        t.clear();
+        if ((x >> 4) & 1) t += '-';
+        for (std::size_t k = 0; k < len; ++k) {
+            x = x * 1103515245u + 12345u;
+            t += static_cast<char>('0' + (x >> 12) % 10);
+        }
+        x = x * 1103515245u + 12345u;
+        if ((x >> 7) % 4 != 0) t.insert(t.size() - (x >> 9) % (len + 1), 1, '.');
+        if ((x >> 20) % 8 == 0) t.insert(t.begin() + (x >> 3) % t.size(), 1, "9.-e "[(x >> 24) % 5]);
+        check(t);
     }
 }
 
