@@ -26,7 +26,10 @@ bool DailyInput::next(Day& day) {
     const auto slash = day.date.find('/');
     if (slash == std::string::npos) in_.fail("the date text \"" + day.date + "\" holds no \"/\"");
     const std::size_t n = day.date.size();
-    day.year = static_cast<int>(frame::valueOf(n > 4 ? std::string_view(day.date).substr(n - 4) : day.date));
+    const std::string_view year = n >= 4 ? std::string_view(day.date).substr(n - 4) : std::string_view();
+    if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string_view::npos)
+        in_.fail("the date text \"" + day.date + "\" does not end in a four-digit year");
+    day.year = static_cast<int>(frame::valueOf(year));
     day.month = static_cast<int>(std::nearbyint(frame::valueOf(day.date.substr(0, slash))));
     if (day.month < 1 || day.month > 12)
         in_.fail("the month of the date text \"" + day.date + "\" is not 1 to 12");

@@ -113,6 +113,7 @@ TEST_F(PeakReports, BadRecordsNameFileAndLine) {
         {"1/1/2000,40\r\n1/2/2000\r\n", "line 4"},
         {"1-1-2000,40\r\n", "line 3"},
         {"13/1/2000,40\r\n", "line 3"},
+        {"1/1/00,40\r\n", "line 3"},
         {"1/1/2000,40\r\n1/2/2000,hot\r\n", "line 4"},
     };
     for (const auto& c : cases) {

@@ -27,15 +27,21 @@ TEST_F(PeakWindow, ControlsAndPromptsAtLoad) {
     std::unique_ptr<frame::Form> w = make_window_peakthermo();
     frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, "  peakthermo");
+    using frame::Kind;
+    const mstest::ControlSpec controls[] = {
+        {"fname", Kind::Label, "", true},          {"browse", Kind::Button, "Browse", true},
+        {"Text2", Kind::TextBox, " Range maximum of 10 values", true},
+        {"Label5", Kind::Label, "Range", true},    {"Combo1", Kind::ComboBox, " Output Type", true},
+        {"Check1", Kind::CheckBox, "Batch", true}, {"Process", Kind::Button, "Process", true},
+        {"view", Kind::Button, "View", true},      {"help", Kind::Button, "Help", true},
+        {"about", Kind::Button, "About", true},
+    };
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"Frequency", "Occurrance", "Frequency - Range"}));
-    EXPECT_EQ((*w)["Combo1"].text, " Output Type");
     EXPECT_EQ((*w)["Combo1"].fore, 0x00808080u);
-    EXPECT_EQ((*w)["Text2"].text, " Range maximum of 10 values");
     EXPECT_EQ((*w)["Text2"].fore, 0x00808080u);
-    EXPECT_EQ((*w)["Label5"].text, "Range");
     EXPECT_EQ((*w)["Label5"].tooltip, " 40,41,42,43,44,45,46,47,48,49 ");
     EXPECT_EQ((*w)["VScroll1"].max, 75);
-    EXPECT_EQ((*w)["fname"].text, "");
 
     frame::drive::run(*w, root, "dropdown Combo1\nclick Text2\n");
     EXPECT_EQ((*w)["Combo1"].text, "");
@@ -56,6 +62,9 @@ TEST_F(PeakWindow, ChecksInOrderFirstFailureShown) {
         {a + "choose Combo1 Frequency\nset Text2 40\nclick Process\n", msg("Ranges NOT available ")},
         {a + "choose Combo1 Frequency\nset Text2 1,2,3,4,5,6,7,8,9,10,11,12\nclick Process\n",
          msg("Range exceeded the limit of 10 values")},
+        // A threshold beyond a 16-bit whole number is refused, not wrapped.
+        {a + "choose Combo1 Frequency\nset Text2 40,40000\nclick Process\n",
+         msg("Input value 40000 in the [RANGE] box is outside -32768 to 32767 ")},
         // Every pair out of order is shown.
         {a + "choose Combo1 Frequency\nset Text2 40,38,42,39\nclick Process\n",
          msg("Input values in the [RANGE] box       are not in assendig order ") +
