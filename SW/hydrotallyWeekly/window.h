@@ -1,0 +1,26 @@
+#pragma once
+// hydrotallyWeekly's window: rainfall, PET and crop-coefficient files, the soil's capacity,
+// the crop's duration and its sowing week, Process and View.
+#include <memory>
+
+#include "frame/shell/app_window.h"
+
+namespace hydrotally {
+
+class Window : public frame::AppWindow {
+public:
+    Window();
+
+private:
+    void layout();
+    void loaded() override;
+    void fillYears();
+    void countCoefficients();
+    void switchSowing();
+    void process();
+    void view();
+};
+
+}  // namespace hydrotally
+
+std::unique_ptr<frame::Form> make_window_hydrotallyWeekly();
