@@ -85,3 +85,20 @@ TEST_F(SeasonreachWindow, RunViewAndDropDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rainfall file in the output folder whose report name is its own name in capitals: the
+// run stops with a message naming it and the file stays as it was.
+TEST_F(SeasonreachWindow, AnInputInTheOutputFolderIsNeverWrittenOver) {
+    const std::string rain = weekly("R", 1990, 2, 10);
+    write("output/rain.txt", rain);
+    const std::string out = drive("set Text1 " + root + "data/pet.csv\nset Text2 " + root +
+                                  "output/rain.txt\nset Text3 10\nset Text4 20\nset Text5 30\nset Text6 0\n"
+                                  "set Text7 100\nset Combo1 Normal\nclick Process\n");
+    EXPECT_NE(out.find("RAIN.TXT"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(read("output/rain.txt"), rain);
+}
+
+}  // namespace
