@@ -19,6 +19,10 @@ long weekIndex(double w) { return std::lrint(w); }
 
 bool below(const std::optional<double>& v, double limit) { return v && *v < limit; }
 
+// The first of the weeks from, from + 1, ... that can be in the tables: the weeks before
+// week 1 are absent, so a far negative box value is not counted up one week at a time.
+double firstWeek(double from) { return from < 1 ? from + std::ceil(1 - from) : from; }
+
 std::string whole(double v, std::size_t w) { return frame::rightField(frame::formatPattern(v, "####0"), w); }
 
 // Reads every 52-week block of a weekly series file, at most kMaxYears of them.
@@ -49,7 +53,7 @@ std::optional<Season> findSeason(const IndexTable& mai, int y, const Params& p, 
     noRow = false;
     Season s;
     bool started = false;
-    for (double i = p.ews; i <= 52; i += 1) {
+    for (double i = firstWeek(p.ews); i <= 52; i += 1) {
         if (i > p.lws) return std::nullopt;
         const auto m = mai.at(y, i), next = mai.at(y, i + 1);
         if (m && next && *m >= 0.5 && *next > 0.5) {
@@ -66,7 +70,7 @@ std::optional<Season> findSeason(const IndexTable& mai, int y, const Params& p, 
     }
     int c = 0;
     std::optional<double> leftAt;
-    for (double j = p.ewe; j <= 51; j += 1) {
+    for (double j = firstWeek(p.ewe); j <= 51; j += 1) {
         c = 0;
         const auto m = mai.at(y, j);
         if (!(m && *m >= 0.25)) continue;

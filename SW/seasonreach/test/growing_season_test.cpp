@@ -66,6 +66,8 @@ TEST(SeasonRules, StartAndEnd) {
         {"the same in the last year: no row", {year(1, {{52, 52, 0}})}, 0, weeks(1, 10, 20), false, true, 0, 0},
         {"a start in week 52 looks at week 1 of the next year", {year(0, {{52, 52, 1}}), year(1)}, 0,
          weeks(52, 52, 60), true, false, 52, 60},
+        {"week boxes far below week 1 are searched from week 1", {year(1, {{40, 52, 0}})}, 0,
+         weeks(-1e18, 10, -1e18), true, false, 1, 39},
         {"... and finds none in the last year", {year(0, {{52, 52, 1}})}, 0, weeks(52, 52, 60), false, false, 0, 0},
     };
     for (const auto& c : cases) {
