@@ -187,6 +187,7 @@ std::string reportText(const Run& run) {
         std::copy(rain.values().begin(), rain.values().end(), p.begin());
         out += yearBlock(station, crop, rain.year(), balanceYear(p, pet, crop, run.sowing));
     }
+    if (blocks == 0) throw frame::FileFault(run.rainPath, rain.lineNumber(), "holds no weekly records");
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "SW/hydrotallyWeekly/help_text.h"
 #include "SW/hydrotallyWeekly/water_balance.h"
 #include "frame/platform/files.h"
+#include "frame/platform/platform.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/records.h"
@@ -20,13 +21,12 @@ static constexpr std::string_view kCropFilter =
 Window::Window() : AppWindow("hydrotallyWeekly") {
     layout();
     on("browsepe", Event::Click, [this] { browse("Text1"); });
+    // A cancelled dialog leaves the path and what it fills as they were.
     on("browserf", Event::Click, [this] {
-        browse("Text2");
-        fillYears();
+        if (pick("Text2", frame::kFileFilter)) fillYears();
     });
     on("browsekcr", Event::Click, [this] {
-        browse("Text5", kCropFilter);
-        countCoefficients();
+        if (pick("Text5", kCropFilter)) countCoefficients();
     });
     on("Combo4", Event::Click, [this] { switchSowing(); });
     on("process", Event::Click, [this] { process(); });
@@ -88,6 +88,13 @@ void Window::layout() {
     addCreditBlock("hydrotallyWeekly", 8820);
     add(Kind::Label, "ttl2", 12720, 8880, 2200, 615).backTransparent = true;
     addMessagePanel(4560, 2760);
+}
+
+bool Window::pick(std::string_view box, std::string_view filter) {
+    const auto chosen = platform().openFile(std::string(filter));
+    if (!chosen || chosen->empty()) return false;
+    setText(box, *chosen);
+    return true;
 }
 
 void Window::loaded() {

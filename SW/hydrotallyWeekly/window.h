@@ -2,6 +2,7 @@
 // hydrotallyWeekly's window: rainfall, PET and crop-coefficient files, the soil's capacity,
 // the crop's duration and its sowing week, Process and View.
 #include <memory>
+#include <string_view>
 
 #include "frame/shell/app_window.h"
 
@@ -14,6 +15,7 @@ public:
 private:
     void layout();
     void loaded() override;
+    bool pick(std::string_view box, std::string_view filter);   // false when cancelled
     void fillYears();
     void countCoefficients();
     void switchSowing();

@@ -92,7 +92,10 @@ std::string reportText(const std::string& rainPath, const std::string& petPath, 
     std::vector<std::string> summary;   // one line a year: year and total
     Weeks halfPet{};
     for (int pass = 1;; ++pass) {
-        if (!rain.nextYear()) break;
+        if (!rain.nextYear()) {
+            if (pass == 1) throw frame::FileFault(rainPath, rain.lineNumber(), "holds no weekly records");
+            break;
+        }
         if (pass > kMaxYears)
             throw frame::FileFault(rainPath, rain.lineNumber(),
                                    "holds more than " + std::to_string(kMaxYears) + " years");

@@ -236,6 +236,11 @@ TEST_F(ReportRun, FaultsNameTheFile) {
     } catch (const frame::FileFault& f) {
         EXPECT_EQ(f.file(), run.cropPath);
     }
+    run.duration = 1;
+    mstest::writeFile(dir.path() + "empty.csv", "Station A\r\nYear,Week,RF(mm)\r\n");
+    run.rainPath = dir.path() + "empty.csv";
+    EXPECT_THROW(reportText(run), frame::FileFault);
+    run.rainPath = dir.path() + "rain.csv";
     mstest::writeFile(dir.path() + "crop.txt", "Gram\r\n1\r\nx\r\n");
     run.duration = 2;
     EXPECT_THROW(reportText(run), frame::FileFault);

@@ -157,6 +157,11 @@ TEST_F(HydrotallyWindow, BrowsesFillTheYearsAndTheDuration) {
     EXPECT_EQ((*w)["Combo1"].text, "1990");
     EXPECT_EQ((*w)["Combo2"].text, "1995");
     EXPECT_EQ((*w)["Text3"].text, "16");
+
+    // Cancelled dialogs change nothing.
+    frame::drive::run(*w, root, "set Text3 7\ndialog\nclick browserf\ndialog\nclick browsekcr\n");
+    EXPECT_EQ((*w)["Text2"].text, root + "data/years.csv");
+    EXPECT_EQ((*w)["Text3"].text, "7");
 }
 
 TEST_F(HydrotallyWindow, SowingModeSwitchesTheBoxes) {

@@ -168,6 +168,8 @@ TEST_F(ReportRun, FaultsNameTheFile) {
         EXPECT_EQ(f.file(), noComma);
         EXPECT_EQ(f.line(), 2);
     }
+    const std::string empty = file("empty.csv", "Station\r\nYear,Week,RF\r\n");
+    EXPECT_THROW(reportText(empty, shortPet, 3), frame::FileFault);
     // The report under the rainfall file's own name in its own folder is refused.
     EXPECT_THROW(writeReport(rain, shortPet, 2, rain), frame::FileFault);
     EXPECT_EQ(mstest::readFile(rain), weekly("Year,Week,RF", 1999, {{}, {}}));
