@@ -1,0 +1,203 @@
+#pragma once
+// The core of the two wave programs (heat waves in daily maxima, cold waves in daily
+// minima): the file-derived daily normal, the day classification against it and the
+// report of listed days with its yearly wave table. The two programs differ only in the
+// points that `Tool` selects.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "frame/text/dates.h"
+#include "frame/text/fault.h"
+#include "frame/text/number_text.h"
+#include "frame/text/print_line.h"
+#include "frame/text/records.h"
+#include "frame/platform/files.h"
+
+namespace wave {
+
+enum class Tool { Heat, Cold };       // the heat-wave program, the cold-wave program
+enum class Kind { Heat, Cold, Neither };
+
+inline constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// Normal of each calendar day (month 1-12, day 1-31; index 0 unused): the mean of the
+// day's values above 0 over all years, rounded to one decimal; 0 where there are none.
+struct Normals {
+    double cell[13][32] = {};
+    double at(int month, int day) const { return cell[month][day]; }
+};
+
+// One record of the input: its date and value.
+struct Record {
+    frame::Date date;
+    double value = 0;
+};
+
+// A single-variable daily file read as the wave programs read it: line 1 whole, line 2 as
+// exactly two fields (the second the header code), then records of exactly two fields,
+// the date text converted as month/day/year and the value a number. -99 is a value like
+// any other. Every fault is a FileFault naming the file and line.
+class Input {
+public:
+    explicit Input(const std::string& path) : in_(frame::RecordReader::open(path)) {
+        if (in_.atEnd()) in_.fail("the station line is missing");
+        station_ = in_.line();
+        if (in_.atEnd()) in_.fail("the header line is missing");
+        code_ = std::string(in_.record(2)[1]);
+    }
+    const std::string& station() const { return station_; }
+    const std::string& headerCode() const { return code_; }
+    bool next(Record& r) {
+        if (in_.atEnd()) return false;
+        const auto& f = in_.record(2);
+        const auto date = frame::parseDate(f[0]);
+        if (!date) in_.fail("the date \"" + std::string(f[0]) + "\" is no month/day/year date");
+        if (!frame::parseNumber(f[1], r.value)) in_.fail("the value \"" + std::string(f[1]) + "\" is no number");
+        r.date = *date;
+        return true;
+    }
+
+private:
+    frame::RecordReader in_;
+    std::string station_, code_;
+};
+
+// The first reading: the normal of every calendar day.
+inline Normals buildNormals(const std::string& path) {
+    double sum[13][32] = {};
+    int count[13][32] = {};
+    Input in(path);
+    Record r;
+    while (in.next(r))
+        if (r.value > 0) {
+            sum[r.date.month][r.date.day] += r.value;
+            ++count[r.date.month][r.date.day];
+        }
+    Normals n;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+            if (count[m][d] > 0)
+                n.cell[m][d] = frame::valueOf(frame::formatPattern(sum[m][d] / count[m][d], "##0.0"));
+    return n;
+}
+
+// The file's kind from its header code, compared upper-cased.
+inline Kind kindOf(std::string_view headerCode, Tool tool) {
+    const std::string c = frame::upper(headerCode);
+    const bool hasMax = c.find("MAXT") != std::string::npos, isMax = c == "MAXT";
+    const bool hasMin = c.find("MINT") != std::string::npos, isMin = c == "MINT";
+    if (tool == Tool::Heat) return hasMax ? Kind::Heat : isMin ? Kind::Cold : Kind::Neither;
+    return isMax ? Kind::Heat : hasMin ? Kind::Cold : Kind::Neither;
+}
+
+// The region's threshold of the heat rules; 0 for a text that names no region.
+inline int regionThreshold(std::string_view region) {
+    if (region == "Plains") return 40;
+    if (region == "Hilly Regions") return 30;
+    return 0;
+}
+
+struct DayResult {
+    std::string label;   // empty when the day is not labelled
+    int wave = 0, severe = 0;
+};
+
+// Classifies a day of value a against its calendar day's normal n. The first rule that
+// holds decides; all bounds are inclusive.
+inline DayResult classify(double a, double n, Kind kind, int threshold, Tool tool) {
+    DayResult r;
+    auto wave = [&](const char* label) { r.label = label; r.wave = 1; return r; };
+    auto severe = [&](const char* label) { r.label = label; r.severe = 1; return r; };
+    const double t = threshold;
+    if (kind == Kind::Heat) {
+        if (a >= t) return wave("Heat Wave");
+        if (n <= t && a >= n + 5 && a <= n + 6) return wave("Heat Wave");
+        if (n <= t && a >= n + 7) return severe("Severe Heat Wave");
+        return r;
+    }
+    if (kind == Kind::Cold) {
+        const bool frost = a <= 0 && n > 0;
+        if (tool == Tool::Heat && frost) return wave("Cold Wave");
+        if (n >= 10 && a >= n - 6 && a <= n - 5) return wave("Cold Wave");
+        if (n >= 10 && a <= n - 7) return severe("Severe Cold Wave");
+        if (n < 10 && a >= n - 5 && a <= n - 4) return wave("Cold Wave");
+        if (n < 10 && a <= n - 6) return severe("Severe Cold Wave");
+        if (tool == Tool::Cold && frost) return wave("Cold Wave");
+    }
+    return r;
+}
+
+// The second reading: the report text. s and e are the season's start and end months
+// (1-12; with s after e no month is in the season).
+inline std::string report(const std::string& path, int s, int e, int threshold, const Normals& normals,
+                          Tool tool) {
+    Input in(path);
+    frame::TextOut out;
+    std::string station = in.station();
+    std::erase(station, ',');
+    out.line(station);
+    out.line("Date,Actual,Normal,Wave");
+    const Kind kind = kindOf(in.headerCode(), tool);
+    // Days of the program's own kind are listed only in the season; the other kind's always.
+    const bool seasonOnly = (tool == Tool::Heat) == (kind == Kind::Heat);
+
+    int waveCount[13] = {}, severeCount[13] = {};
+    int year = 0, waveTotal = 0, severeTotal = 0;
+    bool haveYear = false;
+    frame::TextOut table;   // the year sections, gathered while the records are read
+    auto section = [&] {
+        for (int m = s; m <= e; ++m) {
+            table.num(static_cast<double>(year)).text(",").text(kMonths[m - 1]).text(",");
+            table.num(static_cast<double>(waveCount[m])).text(",").num(static_cast<double>(severeCount[m])).endLine();
+            waveCount[m] = severeCount[m] = 0;
+        }
+        table.num(static_cast<double>(year)).text(",Total,").num(static_cast<double>(waveTotal)).text(",");
+        table.num(static_cast<double>(severeTotal)).endLine();
+        table.endLine();
+    };
+
+    Record r;
+    while (in.next(r)) {
+        if (!haveYear) {
+            haveYear = true;
+            year = r.date.year;
+            waveTotal = severeTotal = 0;
+        }
+        if (kind == Kind::Neither) continue;
+        const int m = r.date.month;
+        const double n = normals.at(m, r.date.day);
+        const DayResult d = classify(r.value, n, kind, threshold, tool);
+        const bool inSeason = s <= m && m <= e;
+        if (!d.label.empty() && (inSeason || !seasonOnly))
+            out.date(r.date).text(",").num(r.value).text(",").num(n).text(",").text(d.label).endLine();
+        if (inSeason) {
+            waveCount[m] += d.wave;
+            waveTotal += d.wave;
+            severeCount[m] += d.severe;
+            severeTotal += d.severe;
+        }
+        // A new year closes the current one after the record has been counted.
+        if (r.date.year > year) {
+            section();
+            year = r.date.year;
+            waveTotal = severeTotal = 0;
+        }
+    }
+    section();
+    out.endLine().endLine();
+    out.line(tool == Tool::Heat ? "Year,Month,Heat Wave,Severe Heat Wave" : "Year,Month,Cold Wave,Severe Cold Wave");
+    out.line(",, Frequency, Frequency");
+    return out.take() + table.take();
+}
+
+// The input's file name less its last four characters; a FileFault naming the path when
+// the name is shorter.
+inline std::string stemOf(const std::string& path) {
+    const std::string name = frame::fs::fileName(path);
+    if (name.size() < 4) throw frame::FileFault(path, 0, "the file name is too short to name a report");
+    return name.substr(0, name.size() - 4);
+}
+
+}  // namespace wave
