@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
@@ -88,17 +89,29 @@ std::vector<std::string> yearList(const std::string& rainPath) {
     return years;
 }
 
+char petLetter(const std::string& petType) {
+    return petType.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(petType[0])));
+}
+
+bool knownPetType(const std::string& petType) {
+    const char letter = petLetter(petType);
+    return letter == 'N' || letter == 'A';
+}
+
+std::string unknownPetTypeText(const std::string& petType) {
+    return "Poten. Evap. type " + petType + " not recognised: Actual or Normal ";
+}
+
 std::string budgetReport(const Choices& c) {
-    const char letter = c.petType.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c.petType[0])));
+    if (!knownPetType(c.petType)) throw std::invalid_argument(unknownPetTypeText(c.petType));
+    const char letter = petLetter(c.petType);
     shared::MonthValues pet{};
     std::optional<shared::MonthlySeriesReader> actual;
     if (letter == 'N') {
         const auto normal = shared::readNormalPet(c.petPath, 12);
         std::copy_n(normal.pet.begin(), 12, pet.begin());
-    } else if (letter == 'A') {
-        actual.emplace(c.petPath);
     } else {
-        frame::fs::readText(c.petPath);   // the file is opened all the same: it must exist
+        actual.emplace(c.petPath);
     }
 
     shared::MonthlySeriesReader rain(c.rainPath);

@@ -24,9 +24,20 @@ std::string reportPath(const std::string& outputFolder, const std::string& rainP
 // the two head lines, each one that is greater than every earlier one, in file order.
 std::vector<std::string> yearList(const std::string& rainPath);
 
+// The type letter of a PET type text: its first character in upper case, blank when empty.
+char petLetter(const std::string& petType);
+
+// Whether the type text names a PET input the run can read (letter N or A). Any other
+// letter would read no PET at all and balance every month against PET 0.
+bool knownPetType(const std::string& petType);
+
+// Shown instead of the job-end message when the type text names no PET input.
+std::string unknownPetTypeText(const std::string& petType);
+
 // The whole report text. Type letter N reads the PET file as 12 monthly normals, A as a
-// monthly series taken block by block in step with the rainfall; any other letter reads
-// no PET (every PET is 0). FileFault naming file and line for faults of the inputs.
+// monthly series taken block by block in step with the rainfall. FileFault naming file
+// and line for faults of the inputs; std::invalid_argument (with unknownPetTypeText) for a
+// type text of any other letter.
 std::string budgetReport(const Choices& c);
 
 // Writes the report (never over one of its inputs) and returns its path.

@@ -119,7 +119,11 @@ void Window::process() {
     checks.require(c.startYear != 0, "Starting Year  NOT found ");
     checks.require(c.endYear != 0, "Ending Year  NOT found ");
     if (!checks.passed()) return;
-    runJob({c.rainPath}, [&](const std::string&) { runBudget(c, outputFolder()); });
+    runJob({c.rainPath}, [&](const std::string&) {
+        // A type of any other letter would read no PET and balance against 0 throughout.
+        if (!knownPetType(c.petType)) throw frame::RunStopped{unknownPetTypeText(c.petType)};
+        runBudget(c, outputFolder());
+    });
 }
 
 void Window::view() {

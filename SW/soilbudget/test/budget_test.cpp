@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,10 +133,12 @@ TEST_F(Budget, PetTypes) {
     EXPECT_EQ(l[3], "                    Monthly Waterbalance-Thornthwaite-method - normal Data");
     EXPECT_EQ(l[13].substr(5, 16), "    50.0    50.0");
 
-    // Any other letter reads no PET: every PET is 0 and the undefined index prints as 0.
-    l = lines(soilbudget::budgetReport(choices("Xtra", 1990, 1990)));
-    EXPECT_EQ(l[13], "    1    50.0     0.0   100.0     0.0     0.0     0.0    0.00    0.00    1.00");
-    EXPECT_EQ(l[14], "    2   110.0     0.0   100.0     0.0   110.0     0.0    0.00    0.00    1.00");
+    // Any other letter names no PET input: refused rather than balanced against PET 0.
+    for (const char* type : {"Xtra", "-Normal", "1"}) {
+        EXPECT_FALSE(soilbudget::knownPetType(type)) << type;
+        EXPECT_THROW(soilbudget::budgetReport(choices(type, 1990, 1990)), std::invalid_argument) << type;
+    }
+    for (const char* type : {"Actual", "actual", "N", "nOrmal"}) EXPECT_TRUE(soilbudget::knownPetType(type)) << type;
 }
 
 TEST_F(Budget, FaultsNameFileAndLine) {

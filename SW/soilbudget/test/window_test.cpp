@@ -105,6 +105,13 @@ TEST_F(SoilbudgetWindow, BrowseFillsYearListsThenRunAndView) {
     EXPECT_EQ(drive("set Text2 " + root + "data/rain.csv\nclick view\n"), "view text " + root + "output/rain.txt\n");
 }
 
+TEST_F(SoilbudgetWindow, UnknownPetTypeSaysSoAndWritesNothing) {
+    const std::string out = drive(filled("set Combo3 Xtra\nclick process\n"));
+    EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
+    EXPECT_NE(out.find("message Poten. Evap. type Xtra not recognised: Actual or Normal \n"), std::string::npos) << out;
+    EXPECT_EQ(entries("output"), 0);
+}
+
 TEST_F(SoilbudgetWindow, AFaultEndsTheRunWithoutJobEnd) {
     write("data/rain.csv", "S\r\nYear,Month,RF\r\n1990,1,5\r\n");
     const std::string out = drive(filled("choose Combo3 Normal\nclick process\n"));
