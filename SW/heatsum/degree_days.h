@@ -21,7 +21,7 @@ struct Run {
     std::vector<int> lengths;   // stage lengths in days
     double base = 0;            // base temperature, degC
     int month = 0;              // start day's month (0: none chosen)
-    int day = 0;                // start day's day of the month
+    double day = 0;             // start day's day of the month, the box's value as typed
     std::string monthText;      // as shown in the report head
     std::string dayText;
 };

@@ -77,7 +77,8 @@ void Window::process() {
     run.base = frame::valueOf(text("Text2"));
     const int chosen = (*this)["Combo1"].listIndex;
     run.month = chosen >= 0 ? chosen + 1 : 0;
-    run.day = static_cast<int>(frame::valueOf(text("Combo2")));
+    // Kept as the value it is: a day such as 5.5 or 1e300 matches no record.
+    run.day = frame::valueOf(text("Combo2"));
     run.monthText = text("Combo1");
     run.dayText = text("Combo2");
     runJob({path}, [&](const std::string&) { degreeDays(run, outputFolder()); });

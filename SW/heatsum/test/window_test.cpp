@@ -97,11 +97,24 @@ TEST_F(HeatsumWindow, AnInputInTheOutputFolderIsNotReplaced) {
     EXPECT_EQ(read("output/dd.csv"), input);
 }
 
+// A start day that names no record: a day the month lacks, a typed month that is no item,
+// a typed day that is no whole day number (5.5 is not day 5) or far beyond any day.
 TEST_F(HeatsumWindow, NoStartDayEndsTheRunWithTheHeadWritten) {
-    const std::string out = drive(script("Feb", "   30", "2,3", "10"));
-    EXPECT_NE(out.find("past the end"), std::string::npos) << out;
-    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_EQ(mstest::lines(read("output/stn.csv")).size(), 6u);
+    const std::string tail = "set Text1 2,3\nset Text2 10\nclick Process\n";
+    const std::string file = "dialog " + root + "data/stn.csv\nclick browse\n";
+    const std::string cases[] = {
+        script("Feb", "   30", "2,3", "10"),
+        file + "set Combo1 June\nchoose Combo2     5\n" + tail,
+        file + "choose Combo1 Jun\nset Combo2 5.5\n" + tail,
+        file + "choose Combo1 Jun\nset Combo2 1e300\n" + tail,
+    };
+    for (const std::string& c : cases) {
+        std::filesystem::remove(root + "output/stn.csv");
+        const std::string out = drive(c);
+        EXPECT_NE(out.find("past the end"), std::string::npos) << c << out;
+        EXPECT_EQ(out.find("J O B"), std::string::npos) << c << out;
+        EXPECT_EQ(mstest::lines(read("output/stn.csv")).size(), 6u) << c;
+    }
 }
 
 }  // namespace
