@@ -57,7 +57,9 @@ void Window::layout() {
 
 void Window::browseFile() {
     const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    setText("Text1", chosen.value_or(""));
+    // A cancelled dialog leaves the path box, the lists and the boxes as they were.
+    if (!chosen || chosen->empty()) return;
+    setText("Text1", *chosen);
     for (const char* list : {"Combo1", "Combo2"}) {
         (*this)[list].items.clear();
         (*this)[list].listIndex = -1;

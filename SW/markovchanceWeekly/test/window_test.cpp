@@ -65,10 +65,12 @@ TEST_F(MarkovWindow, BrowseFillsYearsAndEmptiesBoxes) {
     EXPECT_EQ((*w)["Combo2"].items, (std::vector<std::string>{"1999", "2000"}));
     EXPECT_EQ((*w)["Text2"].text, "");
     EXPECT_EQ((*w)["Text6"].text, "");
-    // A cancelled dialog empties the path box and the year lists; the boxes keep their texts.
-    frame::drive::run(*w, root, "set Text2 4\ndialog\nclick browse\n");
-    EXPECT_EQ((*w)["Text1"].text, "");
-    EXPECT_TRUE((*w)["Combo1"].items.empty());
+    // A cancelled dialog changes nothing: path, year lists and boxes stay as they were.
+    frame::drive::run(*w, root, "set Text2 4\nset Combo1 1999\ndialog\nclick browse\n");
+    EXPECT_EQ((*w)["Text1"].text, root + "data/stn.csv");
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"1999", "2000"}));
+    EXPECT_EQ((*w)["Combo2"].items, (std::vector<std::string>{"1999", "2000"}));
+    EXPECT_EQ((*w)["Combo1"].text, "1999");
     EXPECT_EQ((*w)["Text2"].text, "4");
 }
 

@@ -66,10 +66,12 @@ TEST_F(SpellWindow, BrowseFillsListsAndEmptiesLimits) {
     EXPECT_EQ((*w)["Combo4"].items.front(), "1");
     EXPECT_EQ((*w)["Combo4"].items.back(), "52");
     EXPECT_EQ((*w)["Text6"].text, "");
-    // A cancelled dialog empties the path and year lists; week lists and limits stay.
-    frame::drive::run(*w, root, "set Text6 2\ndialog\nclick Browse\n");
-    EXPECT_EQ((*w)["Text1"].text, "");
-    EXPECT_TRUE((*w)["Combo2"].items.empty());
+    // A cancelled dialog changes nothing: path, year and week lists and limits stay.
+    frame::drive::run(*w, root, "set Text6 2\nset Combo2 2000\ndialog\nclick Browse\n");
+    EXPECT_EQ((*w)["Text1"].text, root + "data/stn.csv");
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"1999", "2000"}));
+    EXPECT_EQ((*w)["Combo2"].items, (std::vector<std::string>{"1999", "2000"}));
+    EXPECT_EQ((*w)["Combo2"].text, "2000");
     EXPECT_EQ((*w)["Combo3"].items.size(), 52u);
     EXPECT_EQ((*w)["Text6"].text, "2");
 }
