@@ -139,6 +139,9 @@ struct Pattern {
     // then the text is the literals, the sign, the digits and the decimals in a row.
     bool simple = true;
     std::size_t prefix = 0;      // literal characters in front (simple patterns)
+    char lead[16] = {};          // those characters, when there are at most 16
+    // Simple, with few enough places that every digit fits in an eight-digit block.
+    bool compact = false;
 };
 
 inline bool isPlace(char c) { return c == '0' || c == '#'; }
@@ -171,31 +174,62 @@ Pattern parsePattern(std::string_view p) {
                 pt.simple = false;
         }
     }
+    if (pt.prefix <= sizeof pt.lead) std::memcpy(pt.lead, p.data(), pt.prefix);
+    pt.compact = pt.simple && pt.prefix <= sizeof pt.lead && pt.decimals <= 7 &&
+                 pt.minWhole + pt.decimals <= 8;
     return pt;
 }
 
+// Equality of two short texts of length n, compared a word at a time without reading
+// past either.
+inline bool sameText(const char* a, const char* b, std::size_t n) {
+    const auto word8 = [](const char* q) { std::uint64_t w; std::memcpy(&w, q, 8); return w; };
+    const auto word4 = [](const char* q) { std::uint32_t w; std::memcpy(&w, q, 4); return w; };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (word8(a + i) != word8(b + i)) return false;
+        return word8(a + n - 8) == word8(b + n - 8);
+    }
+    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 // Programs format with a handful of patterns over and over: the last few parsed ones
-// are kept, each with its own copy of the pattern's characters.
-const Pattern& cachedPattern(std::string_view p) {
-    struct Slot {
-        char text[32];
-        std::size_t len = sizeof text;   // no pattern yet
-        Pattern pt;
-    };
-    thread_local Slot slots[4];
-    thread_local unsigned next = 0;
-    if (p.size() >= sizeof slots[0].text) {
+// are kept, each with its own copy of the pattern's characters; the one found last is
+// tried first, inline.
+struct PatternSlot {
+    char text[32] = {};
+    std::size_t len = sizeof text;   // no pattern yet
+    Pattern pt;
+};
+constinit thread_local PatternSlot patternSlots[4];
+constinit thread_local unsigned nextSlot = 0, lastSlot = 0;
+
+[[gnu::noinline]] const Pattern& lookUpPattern(std::string_view p) {
+    if (p.size() >= sizeof patternSlots[0].text) {
         thread_local Pattern longOne;   // a long pattern is parsed each time
         longOne = parsePattern(p);
         return longOne;
     }
-    for (const Slot& s : slots)
-        if (s.len == p.size() && std::memcmp(s.text, p.data(), p.size()) == 0) return s.pt;
-    Slot& s = slots[next++ & 3u];
+    for (unsigned i = 0; i < 4; ++i) {
+        const PatternSlot& s = patternSlots[i];
+        if (s.len == p.size() && sameText(s.text, p.data(), p.size())) {
+            lastSlot = i;
+            return s.pt;
+        }
+    }
+    lastSlot = nextSlot++ & 3u;
+    PatternSlot& s = patternSlots[lastSlot];
     std::memcpy(s.text, p.data(), p.size());
     s.len = p.size();
     s.pt = parsePattern(std::string_view(s.text, s.len));
     return s.pt;
+}
+
+inline const Pattern& cachedPattern(std::string_view p) {
+    const PatternSlot& s = patternSlots[lastSlot];
+    if (s.len == p.size() && sameText(s.text, p.data(), p.size())) return s.pt;
+    return lookUpPattern(p);
 }
 
 // Lays the rounded number out along the pattern. `w` holds the whole part's digits
@@ -325,6 +359,46 @@ int nearHalf(double a, double s, std::uint64_t whole, int decimals, int prec) {
     return -1;
 }
 
+// Up to eight digits laid out along a compact pattern without a branch on the value:
+// the rounded scaled value r becomes eight digit characters in a word (leading zeros
+// included), from which the whole part, padded to the pattern's "0" places, and the
+// decimals are taken by shifts.
+std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
+    const auto pair = [](std::uint32_t n) {
+        std::uint16_t w;
+        std::memcpy(&w, kPairs + 2 * n, 2);
+        return std::uint64_t{w};
+    };
+    const std::uint32_t high = r / 10000, low = r % 10000;
+    const std::uint64_t word = pair(high / 100) | pair(high % 100) << 16 | pair(low / 100) << 32 |
+                               pair(low % 100) << 48;   // first digit in the lowest byte
+    // Digits of r (none for 0): from its bit length, then one more if it reaches the
+    // next power of ten.
+    static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                                100000, 1000000, 10000000, 100000000, 1000000000};
+    const int bits = 32 - __builtin_clz(r | 1);
+    const int guess = (bits * 1233) >> 12;   // bits * log10(2), never more than the count
+    const int digitCount = guess + (r >= kPowers[guess]);
+    const int d = pt.decimals;
+    const int wholeDigits = digitCount - d > pt.minWhole ? digitCount - d : pt.minWhole;
+    char out[48];
+    std::memcpy(out, pt.lead, sizeof pt.lead);
+    std::size_t n = pt.prefix;
+    out[n] = '-';
+    n += neg;
+    const int skip = 8 - d - wholeDigits;   // leading digits of the word not written
+    const std::uint64_t wholePart = skip < 8 ? word >> (8 * skip) : 0;
+    std::memcpy(out + n, &wholePart, 8);
+    n += static_cast<std::size_t>(wholeDigits);
+    if (pt.hasPoint) {
+        out[n++] = '.';
+        const std::uint64_t decimals = d > 0 ? word >> (8 * (8 - d)) : 0;
+        std::memcpy(out + n, &decimals, 8);
+        n += static_cast<std::size_t>(d);
+    }
+    return std::string(out, n);
+}
+
 template <class T>
 std::string formatValue(T v, std::string_view pattern, int prec, double relErr) {
     const Pattern& pt = cachedPattern(pattern);
@@ -340,13 +414,14 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
         const double a = std::fabs(static_cast<double>(v));
         const double s = a * kPow10[pt.decimals];
         if (s < 1e15) {
-            const auto whole = static_cast<std::uint64_t>(s);
+            const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(s));
             const double frac = s - static_cast<double>(whole);
             const double eps = s * relErr + 1e-9;
             int up = std::fabs(frac - 0.5) > eps ? (frac > 0.5) : nearHalf(a, s, whole, pt.decimals, prec);
             if (up >= 0) {
                 std::uint64_t r = whole + static_cast<unsigned>(up);
-                const bool neg = v < 0 && r != 0;
+                const bool neg = (v < 0) & (r != 0);
+                if (pt.compact && r < 100000000) return compactText(pt, neg, static_cast<std::uint32_t>(r));
                 char buf[80];
                 char* const end = buf + sizeof buf;
                 char* p = end;
