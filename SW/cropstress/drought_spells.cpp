@@ -8,6 +8,7 @@
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
+#include "frame/text/records.h"
 #include "shared/weekly_series.h"
 
 namespace cropstress {
@@ -33,17 +34,26 @@ std::vector<DroughtWindow> readDroughtWindows(const std::string& content, const 
     frame::FieldReader in(content, name);
     for (int i = 0; i < 3; ++i) in.line();
     std::vector<DroughtWindow> windows;
+    std::vector<std::string> fields;
     while (static_cast<int>(windows.size()) < kMaxWindows) {
         if (in.atEnd())
             throw frame::FileFault(name, in.lineNumber(),
                                    "the window list of fewer than ten windows ends without its \"-----\" line");
-        const std::string first = in.field();
-        if (frame::trim(first).starts_with("-----")) break;
+        const long lineNo = in.lineNumber();
+        const std::string text = in.line();
+        frame::splitFieldsQuoted(text, fields);
+        if (frame::trim(fields.front()).starts_with("-----")) break;
+        // One window a line: a record of another length would shift every later window.
+        if (fields.size() != 4)
+            throw frame::FileFault(name, lineNo,
+                                   "a window record holds " + std::to_string(fields.size()) +
+                                       " fields instead of 4 (start week, end week, label, spell length)");
+        frame::FieldReader record(text, name);
         DroughtWindow w;
-        w.startWeek = frame::valueOf(first);
-        w.endWeek = in.number();
-        w.label = in.untyped();
-        w.spellLength = in.number();
+        w.startWeek = frame::valueOf(record.field());
+        w.endWeek = record.number();
+        w.label = record.untyped();
+        w.spellLength = record.number();
         windows.push_back(w);
     }
     if (windows.empty()) throw frame::FileFault(name, 0, "no drought window is listed");

@@ -56,6 +56,21 @@ TEST(DroughtWindows, RecordsEndAtTheDashesOrAfterTen) {
     }
 }
 
+// One window a line: a record short of its spell length (or with a field too many) stops
+// at its own line instead of taking the next line's start week as its spell length.
+TEST(DroughtWindows, ARecordOfOtherThanFourFieldsNamesItsLine) {
+    for (const char* record : {"27,35,Vegetative", "27,35,Veg,3,9"}) {
+        SCOPED_TRACE(record);
+        try {
+            readDroughtWindows(kHead + "23,26,Sowing,2\r\n" + record + "\r\n36,39,Flowering,2\r\n-----\r\n",
+                               "cs.txt");
+            ADD_FAILURE() << "no fault";
+        } catch (const frame::FileFault& e) {
+            EXPECT_NE(std::string(e.what()).find("cs.txt line 5"), std::string::npos) << e.what();
+        }
+    }
+}
+
 // The window file the installation ships reads as a list of windows.
 TEST(DroughtWindows, TheShippedFileReads) {
     const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../support/cropstress.txt";
