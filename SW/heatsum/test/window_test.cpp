@@ -85,6 +85,12 @@ TEST_F(HeatsumWindow, RunWritesTheReport) {
               (std::vector<std::string>{"Stn X", "Starting Day : 5 Jun", "Base Temp.   : 10", "",
                                         "Stage,Days,GDD,GDD", "  ,    ,Stage wise,Cumulative",
                                         " 1 , 2 ,12.0,12.0", " 2 , 1 ,5.0,17.0"}));
+    // A month set as the text of one of the list's items is that item, as a chosen one is.
+    fs::remove(root + "output/stn.csv");
+    EXPECT_EQ(drive("dialog " + root + "data/stn.csv\nclick browse\nset Combo1 Jun\nset Combo2 5\n"
+                    "set Text1 2,3\nset Text2 10\nclick Process\n"),
+              std::string(kDialog) + "message J O B  E N D \nbeep 500 200\n");
+    EXPECT_EQ(mstest::lines(read("output/stn.csv"))[1], "Starting Day : 5 Jun");
 }
 
 TEST_F(HeatsumWindow, AnInputInTheOutputFolderIsNotReplaced) {
