@@ -7,7 +7,10 @@ MoistureStep thornthwaiteStep(double capacity, double store, double rain, double
     const double d = rain - pet;   // compared with 0 exactly
     if (d < 0) {
         // Dry: the store shrinks in proportion to the shortfall, never below 0.
-        r.store = store * (2 * capacity + rain - pet) / (2 * capacity - rain + pet);
+        // The divisor exceeds 2A here and is 0 only for a negative capacity; the store
+        // then empties instead of becoming infinite or NaN.
+        const double divisor = 2 * capacity - rain + pet;
+        r.store = divisor != 0 ? store * (2 * capacity + rain - pet) / divisor : 0;
         if (r.store < 0) r.store = 0;
         r.aet = store - r.store + rain;
         r.deficit = pet - r.aet;

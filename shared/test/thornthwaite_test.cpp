@@ -71,6 +71,18 @@ TEST(ThornthwaiteStep, UndefinedIndicesAreZeroNotNaN) {
     EXPECT_EQ(r.smi, 0);
 }
 
+TEST(ThornthwaiteStep, NegativeCapacityThatZeroesTheDryDivisorGivesNoNaN) {
+    // A = -10, P = 0, PE = 20: 2A - P + PE = 0. The store empties; AET is what it gave up.
+    for (double s0 : {0.0, 30.0}) {
+        const auto r = thornthwaiteStep(-10, s0, 0, 20);
+        EXPECT_EQ(r.store, 0) << s0;
+        EXPECT_EQ(r.aet, s0) << s0;
+        EXPECT_EQ(r.deficit, 20 - s0) << s0;
+        EXPECT_EQ(r.mai, s0 / 20) << s0;
+        EXPECT_EQ(r.smi, 0) << s0;
+    }
+}
+
 TEST(ThornthwaiteStep, MissingMarkerEntersAsNumber) {
     // -99 rain against PET 10: a dry period by the formulas, not a skipped one.
     const auto r = thornthwaiteStep(100, 50, -99, 10);
