@@ -64,6 +64,10 @@ RainTable loadYearRange(const std::string& path, double sy, double ey, Precision
     return loadYearRange(frame::fs::readText(path), path, sy, ey, precision, roundYear);
 }
 
+void requireBlocks(const RainTable& rain, const std::string& name) {
+    if (rain.n() == 0) throw BeyondTable("No year of the chosen range in " + name + " ");
+}
+
 std::vector<std::string> blockYears(std::string content, const std::string& name) {
     frame::RecordReader reader(std::move(content), name);
     reader.line();

@@ -41,6 +41,10 @@ RainTable loadYearRange(std::string content, const std::string& name, double sy,
 RainTable loadYearRange(const std::string& path, double sy, double ey, Precision precision,
                         bool roundYear);
 
+// A run needs at least one 52-week block: BeyondTable naming the input when no year of
+// it lies in the chosen range, instead of a report of zeros.
+void requireBlocks(const RainTable& rain, const std::string& name);
+
 // The year list of a weekly series file: for every block of 52 records after the two head
 // lines, the value of the first field of its 52nd record as text (2000), in file order.
 // FileFault for a record without three fields or a last block of fewer than 52 records.

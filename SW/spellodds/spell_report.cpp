@@ -76,6 +76,7 @@ std::string runSpells(const Inputs& in, const std::string& outputFolder) {
     tr::checkWeeks(swv, ewv);
     const std::vector<double> limits = tr::readLimits(in.limits);
     const tr::RainTable rain = tr::loadYearRange(in.path, sy, ey, tr::Precision::Double, false);
+    tr::requireBlocks(rain, in.path);
     const int sw = swv > ewv ? 1 : static_cast<int>(swv), ew = swv > ewv ? 0 : static_cast<int>(ewv);
     const std::string report = reportPath(outputFolder, in.path);
     frame::fs::writeReport(report, spellReport(rain, limits, sw, ew, sy, ey), {in.path});

@@ -81,7 +81,10 @@ TEST(MarkovReport, ChoicesBeyondTheTablesStop) {
     const std::string input = dir.path() + "stn1.csv";
     mstest::writeFile(input, twoYears());
     for (Inputs in : {Inputs{input, "1", "53", "2000", "2001", "5"},
-                      Inputs{input, "1", "3", "2000", "2001", "5,,2"}})
+                      Inputs{input, "1", "3", "2000", "2001", "5,,2"},
+                      // No year of the file in the range: a stop, not a report of zeros.
+                      Inputs{input, "1", "3", "1990", "1995", "5"},
+                      Inputs{input, "1", "3", "2001", "2000", "5"}})
         EXPECT_THROW(markovchance::runMarkov(in, dir.path()), shared::transition::BeyondTable);
     EXPECT_FALSE(frame::fs::exists(dir.path() + "stn1.txt"));
 }

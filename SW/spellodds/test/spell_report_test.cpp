@@ -69,6 +69,23 @@ TEST(SpellReport, OneWeekGivesHeadsWithoutRows) {
     EXPECT_EQ(mstest::readFile(report), head(".5") + kFoot);
 }
 
+// No year of the file in the chosen range: the run stops naming the input, writes nothing.
+TEST(SpellReport, NoYearInRangeStops) {
+    frame::fs::ScratchDir dir;
+    const std::string input = dir.path() + "stn1.csv";
+    mstest::writeFile(input, threeYears());
+    for (Inputs in : {Inputs{input, "2", "5", "1990", "1999", "5"},
+                      Inputs{input, "2", "5", "2002", "2000", "5"}}) {
+        try {
+            spellodds::runSpells(in, dir.path());
+            ADD_FAILURE() << in.startYear << "-" << in.endYear << " must stop";
+        } catch (const shared::transition::BeyondTable& stop) {
+            EXPECT_NE(std::string(stop.what()).find(input), std::string::npos) << stop.what();
+        }
+    }
+    EXPECT_FALSE(frame::fs::exists(dir.path() + "STN1.txt"));
+}
+
 TEST(SpellReport, NamesAndIndentedCopy) {
     EXPECT_EQ(spellodds::reportPath("/r/output/", "/d/Stn1.csv"), "/r/output/STN1.txt");
     EXPECT_EQ(spellodds::reportPath("/r/output/", "/d/a.csv.CSV"), "/r/output/A.txt.txt");
