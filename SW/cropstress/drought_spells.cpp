@@ -46,8 +46,8 @@ std::vector<DroughtWindow> readDroughtWindows(const std::string& content, const 
         // One window a line: a record of another length would shift every later window.
         if (fields.size() != 4)
             throw frame::FileFault(name, lineNo,
-                                   "a window record holds " + std::to_string(fields.size()) +
-                                       " fields instead of 4 (start week, end week, label, spell length)");
+                                   "a window record needs 4 fields (start week, end week, label, spell length); this line holds " +
+                                       std::to_string(fields.size()));
         frame::FieldReader record(text, name);
         DroughtWindow w;
         w.startWeek = frame::valueOf(record.field());

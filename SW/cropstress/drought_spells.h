@@ -20,9 +20,10 @@ struct DroughtWindow {
     double spellLength = 0;  // the least run of drought weeks that makes a spell
 };
 
-// Three free lines, then up to ten records (start week, end week, label, spell length)
-// ending before a line whose first field begins with "-----". FileFault naming the file
-// when fewer than ten records come without that line, or when no window is listed.
+// Three free lines, then up to ten records (start week, end week, label, spell length),
+// one a line, ending before a line whose first field begins with "-----". FileFault naming
+// the file and line for a record of other than four fields, and naming the file when fewer
+// than ten records come without that line, or when no window is listed.
 std::vector<DroughtWindow> readDroughtWindows(const std::string& content, const std::string& name);
 
 // The station text of line 1: the part before its first comma, or, when the line holds no
