@@ -69,4 +69,15 @@ TEST_F(RainshortfallWindow, AFaultEndsTheRunWithoutJobEnd) {
     EXPECT_FALSE(fs::exists(root + "output/bad.txt"));
 }
 
+// An input in the output folder names its own path as its report: the run stops with a
+// message and the input keeps its text.
+TEST_F(RainshortfallWindow, AnInputInTheOutputFolderIsNeverWrittenOver) {
+    const std::string text = "Station O\r\nDate,RF(MM)\r\n1/1/2000,40\r\n";
+    write("output/o.txt", text);
+    const std::string out = drive("set Text1 " + root + "output/o.txt\nclick Process\n");
+    EXPECT_NE(out.find("message "), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(read("output/o.txt"), text);
+}
+
 }  // namespace
