@@ -4,6 +4,7 @@
 
 #include "SW/soilbudget/budget.h"
 #include "SW/soilbudget/help_text.h"
+#include "frame/platform/platform.h"
 #include "frame/text/number_text.h"
 
 namespace soilbudget {
@@ -76,7 +77,10 @@ void Window::loaded() {
 }
 
 void Window::browseRain() {
-    browse("Text2");
+    // A cancelled dialog leaves the path and the year lists as they were.
+    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
+    if (!chosen || chosen->empty()) return;
+    setText("Text2", *chosen);
     auto& start = (*this)["Combo1"];
     auto& end = (*this)["Combo2"];
     start.items.clear();

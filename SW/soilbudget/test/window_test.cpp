@@ -94,6 +94,13 @@ TEST_F(SoilbudgetWindow, BrowseFillsYearListsThenRunAndView) {
     EXPECT_EQ((*w)["Combo1"].text, "1990");
     EXPECT_EQ((*w)["Combo2"].text, "1991");
 
+    // A cancelled dialog keeps the path and the chosen years.
+    frame::drive::run(*w, root, "set Combo1 1991\nset Combo2 1990\ndialog\nclick browserf\n");
+    EXPECT_EQ((*w)["Text2"].text, root + "data/rain.csv");
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"1990", "1991"}));
+    EXPECT_EQ((*w)["Combo1"].text, "1991");
+    EXPECT_EQ((*w)["Combo2"].text, "1990");
+
     EXPECT_EQ(drive(filled("choose Combo3 Normal\nclick process\n")), "message       END OF JOB \nbeep 500 200\n");
     const std::string report = read("output/rain.txt");
     EXPECT_EQ(report.substr(0, 6), "\r\n\r\n\r\n");
