@@ -53,6 +53,11 @@ SeriesTable readSeries(const std::string& content, const std::string& name) {
             }
             t.lastYear = year;
         }
+        // The annual total goes through the same logarithm of 1 + value as every week.
+        if (row[kPeriods - 1] <= -1)
+            throw frame::FileFault(name, firstLine + kWeeks - 1,
+                                   "annual rainfall of -1 mm or less (" +
+                                       frame::trim(frame::numberText(row[kPeriods - 1])) + ") cannot be fitted");
         t.rows.push_back(row);
     }
     if (t.rows.size() < 2)

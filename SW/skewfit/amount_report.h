@@ -19,8 +19,9 @@ struct SeriesTable {
 };
 
 // Reads a weekly series file (content and the name used in messages). FileFault naming the
-// file and line for a short or bad record, a short last year, a value of -1 mm or less
-// (its logarithm of 1 + value is undefined), more than 103 years, or fewer than two.
+// file and line for a short or bad record, a short last year, a weekly value or annual
+// total of -1 mm or less (its logarithm of 1 + value is undefined), more than 103 years,
+// or fewer than two.
 SeriesTable readSeries(const std::string& content, const std::string& name);
 
 // The report text, CR LF line ends.

@@ -92,6 +92,12 @@ TEST(AmountReport, FaultsNameFileAndLine) {
              return std::string(y == "2001" && w == 3 ? "-99" : "0");
          }),
          "bad.csv line 57"},
+        // Weeks of -0.5 mm each: an annual total of -26 mm, whose logarithm of 1 + total is
+        // as undefined as a week's of -1 mm; named at the year's last record.
+        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int) {
+             return std::string(y == "2001" ? "-0.5" : "0");
+         }),
+         "bad.csv line 106"},
         {withoutLastRecord(seriesFile("S", {"2000", "2001"}, zero)), "bad.csv line"},   // short last year
         {seriesFile("S", std::vector<std::string>(104, "1990"), zero), "bad.csv line 5359"},
     };
