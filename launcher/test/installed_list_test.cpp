@@ -9,6 +9,7 @@
 
 #include "frame/platform/files.h"
 #include "shared/module_list.h"
+#include "tools/testing/source_dir.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ const std::set<std::string> kCodes = {"MAXT", "MINT", "RH1", "RH2", "WS", "RF", 
 class InstalledModuleList : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* src = std::getenv("MS_SOURCE_DIR");
-        ASSERT_NE(src, nullptr);
-        path_ = std::string(src) + "/support/mscope ini.txt";
+        path_ = mstest::sourceDir() + "/support/mscope ini.txt";
         raw_ = frame::fs::readText(path_);
     }
     std::string path_;

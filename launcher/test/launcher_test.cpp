@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/platform/platform.h"
+#include "tools/testing/source_dir.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ using Names = std::vector<std::string>;
 using ::testing::HasSubstr;
 
 std::string fixture(const std::string& name) {
-    const char* src = std::getenv("MS_SOURCE_DIR");
-    return std::string(src ? src : ".") + "/launcher/test/" + name + "/";
+    return mstest::sourceDir() + "/launcher/test/" + name + "/";
 }
 
 struct Recorder : frame::Platform {

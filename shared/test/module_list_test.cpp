@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/text/fault.h"
+#include "tools/testing/source_dir.h"
 
 namespace {
 
@@ -188,9 +189,7 @@ TEST(ModuleListLookup, CodesOfAList) {
 
 // The file on disk, named with other letter case than it has.
 TEST(ModuleListOpen, ResolvesLetterCaseAndNamesAMissingFile) {
-    const char* src = std::getenv("MS_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
-    const std::string folder = std::string(src) + "/shared/test/module_list/";
+    const std::string folder = mstest::sourceDir() + "/shared/test/module_list/";
     ModuleList list = ModuleList::open(folder + "SUPPORT/MSCOPE ini.txt");
     EXPECT_EQ(list.moduleNames().modules, (Names{"Rainfall Analysis", "Temperature Analysis"}));
     EXPECT_TRUE(list.moduleNames().soundOn());

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "SW/rawscreen/ranges.h"
+#include "tools/testing/source_dir.h"
 
 namespace rawscreen::test {
 
 // Folder of the fixture files, ending in "/".
 inline std::string fixtureDir() {
-    const char* src = std::getenv("MS_SOURCE_DIR");
-    return src ? std::string(src) + "/SW/rawscreen/test/" : std::string("test/");
+    return mstest::sourceDir() + "/SW/rawscreen/test/";
 }
 
 // The ranges the screen cases are written against: MAXT 10-48, MINT 0-35, difference
