@@ -152,6 +152,9 @@ std::string seasonReport(const Inputs& in, const Params& p) {
     shared::WeeklySeriesReader rainFile(in.rainPath);
     std::vector<int> years;
     const std::vector<Weeks> rain = readBlocks(rainFile, &years);
+    // A file of head lines only would give a report without a year and the job-end text.
+    if (rain.empty())
+        throw frame::FileFault(rainFile.name(), rainFile.lineNumber(), "the rainfall file holds no 52 weekly records");
     if (yearly && pet.size() < rain.size())
         throw frame::FileFault(in.petPath, petFile.lineNumber(),
                                "the PET file holds " + std::to_string(pet.size()) + " years, fewer than the " +

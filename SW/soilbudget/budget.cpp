@@ -120,7 +120,9 @@ std::string budgetReport(const Choices& c) {
 
     frame::TextOut out;
     double store = c.moisture;
+    bool anyYear = false;
     while (rain.nextYear()) {
+        anyYear = true;
         if (rain.year() > c.endYear) break;
         // The actual PET runs block for block beside the rainfall, passed-over years included.
         if (actual) {
@@ -133,6 +135,8 @@ std::string budgetReport(const Choices& c) {
         if (rain.year() < c.startYear) continue;
         writePage(out, c, station, rain.year(), rain.values(), pet, store);
     }
+    // A file of head lines only would give a report without a page and the job-end text.
+    if (!anyYear) throw frame::FileFault(rain.name(), rain.lineNumber(), "the rainfall file holds no monthly records");
     return out.take();
 }
 

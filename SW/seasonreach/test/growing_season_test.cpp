@@ -181,6 +181,9 @@ TEST_F(SeasonReport, PetTypeAndFaults) {
     } catch (const frame::FileFault& f) {
         EXPECT_EQ(f.file(), at("pet.csv"));
     }
+    // A rainfall file of head lines only has no year to report.
+    mstest::writeFile(at("empty.csv"), "R\r\nYear,Week,Value\r\n");
+    EXPECT_THROW(seasonreach::seasonReport({at("pet.csv"), at("empty.csv"), "Normal"}, p), frame::FileFault);
     // A rainfall file whose last year is short names the file and its last line.
     mstest::writeFile(at("short.csv"), weeklyFile("R", {{1990, year(0)}}) + "1991,1,0\r\n");
     try {

@@ -115,6 +115,12 @@ TEST_F(Budget, RangeOfYearsAndCarriedStore) {
 
     // A start after the end: no pages.
     EXPECT_EQ(soilbudget::budgetReport(choices("Normal", 1992, 1991)), "");
+
+    // A rainfall file of head lines only has no year at all: a fault, not an empty report.
+    write("empty.csv", "Station A\r\nYear,Month,RF\r\n");
+    auto none = choices("Normal", 1990, 1991);
+    none.rainPath = at("empty.csv");
+    EXPECT_THROW(soilbudget::budgetReport(none), frame::FileFault);
 }
 
 TEST_F(Budget, PetTypes) {
