@@ -35,8 +35,8 @@ Window::Window() : AppWindow("hydrotallyWeekly") {
 
 void Window::layout() {
     caption = "  Water Balance ";
-    width = 15240;
-    height = 11000;
+    width = 15375;
+    height = 10485;
     addHelpAbout(kHelpText, kAboutText);
     const frame::Font boxFont{"Times New Roman", 12, true};
     auto label = [&](const char* name, int left, int top, int w, std::string text) -> frame::Control& {
@@ -85,6 +85,7 @@ void Window::layout() {
     add(Kind::Button, "help", 4965, row, 1575, h, "Help");
     add(Kind::Button, "blnk2", 6540, row, 8415, h);
     add(Kind::Button, "blank1", 6540, row, 1575, h).visible = false;
+    add(Kind::Image, "CommonDialog1", 12600, row, 480, 480).visible = false;
     addCreditBlock("hydrotallyWeekly", 8820);
     add(Kind::Label, "ttl2", 12720, 8880, 2200, 615).backTransparent = true;
     addMessagePanel(4560, 2760);

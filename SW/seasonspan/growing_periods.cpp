@@ -62,13 +62,15 @@ std::string reportPath(const std::string& outputFolder, const std::string& rainP
     return outputFolder + (cut == std::string::npos ? rainPath : rainPath.substr(cut + 1));
 }
 
-std::string reportText(const std::string& rainPath, const std::string& petPath, int code) {
+std::string reportText(const std::string& rainPath, const std::string& petPath, int code,
+                       const Opened& opened) {
     shared::WeeklySeriesReader rain(rainPath);
     std::string station = rain.station();
     std::erase(station, ',');
     const std::string pptLabel = labelOf(rain);
     shared::WeeklySeriesReader pet(petPath);
     const std::string petLabel = labelOf(pet);
+    if (opened) opened();
 
     const bool single = code == 2;               // both files of one year
     const bool yearColumn = code > 2;
@@ -145,8 +147,8 @@ std::string reportText(const std::string& rainPath, const std::string& petPath, 
 }
 
 void writeReport(const std::string& rainPath, const std::string& petPath, int code,
-                 const std::string& report) {
-    const std::string text = reportText(rainPath, petPath, code);
+                 const std::string& report, const Opened& opened) {
+    const std::string text = reportText(rainPath, petPath, code, opened);
     frame::fs::writeReport(report, text, {rainPath, petPath});
 }
 

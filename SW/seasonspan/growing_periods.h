@@ -3,6 +3,7 @@
 // rainfall is at least half the week's PET, with their lengths, the year's total of period
 // weeks and, for year-by-year inputs, a summary of the totals by year.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,15 @@ std::vector<Period> periodsOf(const Weeks& rain, const Weeks& halfPet);
 // The report's path: the output folder and the rainfall file's name, extension kept.
 std::string reportPath(const std::string& outputFolder, const std::string& rainPath);
 
+// Called once both files are open and their head lines read, before the first year.
+using Opened = std::function<void()>;
+
 // The whole report of a run (FileFault for a fault in either file).
-std::string reportText(const std::string& rainPath, const std::string& petPath, int typeCode);
+std::string reportText(const std::string& rainPath, const std::string& petPath, int typeCode,
+                       const Opened& opened = {});
 
 // Runs and writes the report to `report` (never over an input).
 void writeReport(const std::string& rainPath, const std::string& petPath, int typeCode,
-                 const std::string& report);
+                 const std::string& report, const Opened& opened = {});
 
 }  // namespace seasonspan

@@ -54,6 +54,7 @@ void Window::layout() {
     add(Kind::Button, "about", 4965, row, 1575, h, "About");
     add(Kind::Button, "help", 6540, row, 1575, h, "Help");
     add(Kind::Label, "outputfile", 8280, row, 4000, 255, "OUTFILE").visible = false;
+    add(Kind::Image, "CommonDialog1", 12600, row, 480, 480).visible = false;
     addCreditBlock("seasonspan", 8100);
     addMessagePanel(6480, 2760);
 }
@@ -77,8 +78,10 @@ void Window::process() {
     const int code = typeCode(text("Combo1"), text("Combo2"));
     const std::string rain = trimmed("Text2"), pet = trimmed("Text1");
     const std::string report = reportPath(outputFolder(), rain);
-    setText("outputfile", report);
-    if (runJob({rain}, [&](const std::string&) { writeReport(rain, pet, code, report); }))
+    // The view button follows the new report once both inputs have opened; a file that
+    // cannot be opened leaves it on the last one.
+    const auto opened = [&] { setText("outputfile", report); };
+    if (runJob({rain}, [&](const std::string&) { writeReport(rain, pet, code, report, opened); }))
         (*this)["view"].enabled = true;
 }
 

@@ -73,6 +73,7 @@ TEST_F(HydrotallyWindow, ControlsOfTheDesign) {
         {"blank1", Kind::Button, "", false},
         {"ttl1", Kind::Label, "hydrotallyWeekly", true},
         {"ttl2", Kind::Label, "", true},
+        {"CommonDialog1", Kind::Image, "", false},
     };
     ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["Combo3"].items, (std::vector<std::string>{"Actual", "Normal"}));
@@ -84,6 +85,9 @@ TEST_F(HydrotallyWindow, ControlsOfTheDesign) {
     EXPECT_EQ((*w)["Text4"].tooltip, " Available water holding capacity (mm) ");
     EXPECT_EQ((*w)["VScroll1"].max, 44);
     EXPECT_EQ((*w)["List1"].height, 6200);
+    // The design is 15375 wide; the list panel spans it less 2.2 x its left of 240.
+    EXPECT_EQ(w->width, 15375);
+    EXPECT_EQ((*w)["List1"].width, 14847);
 }
 
 // Every check runs and the last one that fails is shown; nothing is written.

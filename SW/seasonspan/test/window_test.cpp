@@ -41,6 +41,7 @@ TEST_F(SeasonspanWindow, ControlsOfTheDesign) {
         {"outputfile", Kind::Label, "OUTFILE", false}, {"Check1", Kind::CheckBox, "batch", true},
         {"Label1", Kind::Label, "PET File", true}, {"Label3", Kind::Label, " PPT File ", true},
         {"ttl1", Kind::Label, "seasonspan", true},
+        {"CommonDialog1", Kind::Image, "", false},
     };
     ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
     EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"Actual", "Normal"}));
@@ -71,6 +72,25 @@ TEST_F(SeasonspanWindow, RunWritesTheReportUnderTheRainfallName) {
     ASSERT_EQ(l.size(), 15u);
     EXPECT_EQ(l[9], "          10    14     5");
     EXPECT_EQ(l[11], "     Total             5");
+}
+
+// The report's path is taken once both inputs are open: a PET file that cannot be opened
+// leaves View on the last report; a rainfall file that ends inside a year has been opened,
+// so View follows its report although the run fails.
+TEST_F(SeasonspanWindow, ViewFollowsTheReportOnlyOnceBothInputsOpen) {
+    std::unique_ptr<frame::Form> w = make_window_seasonspan();
+    const std::string types = "set Combo1 Normal\nset Combo2 Actual\nclick Process\nclick view\n";
+    std::string out = frame::drive::run(
+        *w, root, "set Text1 " + root + "data/none.csv\nset Text2 " + root + "data/rain.csv\n" + types);
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nview text OUTFILE\n"), std::string::npos) << out;
+
+    std::string part = read("data/rain.csv");
+    part.resize(part.rfind("1999,52"));
+    write("data/part.csv", part);
+    out = frame::drive::run(*w, root, "set Text1 " + root + "data/pet.csv\nset Text2 " + root + "data/part.csv\n" + types);
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nview text " + root + "output/part.csv\n"), std::string::npos) << out;
 }
 
 TEST_F(SeasonspanWindow, TypeListsEmptyOnOpening) {
