@@ -159,8 +159,13 @@ private:
         if (path.empty()) return say("Data file NOT found ");
         const std::string name = frame::fs::fileName(path);
         const std::string stem = name.size() < 4 ? std::string() : name.substr(0, name.size() - 4);
+        // The output type is typed text that becomes part of the report name: it must not
+        // lead out of the output folder.
+        const std::string report = stem + " " + trimmed("Combo1") + ".csv";
+        if (!frame::fs::isPlainName(report))
+            return say("Output Type \"" + trimmed("Combo1") + "\" cannot name a report ");
         // Report names are matched without regard to letter case.
-        viewReport(frame::fs::resolve(outputFolder() + stem + " " + trimmed("Combo1") + ".csv"));
+        viewReport(frame::fs::resolve(outputFolder() + report));
     }
 
     Twin twin_;

@@ -96,6 +96,14 @@ TEST_F(PeakWindow, BatchWritesEveryLikeFileAndViewOpensTheChosenOne) {
     EXPECT_EQ(drive("click view\n"), msg("Data file NOT found "));
 }
 
+TEST_F(PeakWindow, ViewRefusesATypedTypeThatLeadsOutOfTheOutputFolder) {
+    for (const std::string type : {"../a", "x/y", "..\\a"}) {
+        const std::string out = drive("set fname " + root + "data/a.csv\nset Combo1 " + type + "\nclick view\n");
+        EXPECT_EQ(out.find("view "), std::string::npos) << out;
+        EXPECT_NE(out.find("cannot name a report"), std::string::npos) << out;
+    }
+}
+
 TEST_F(PeakWindow, UnknownTypeAndFaultsAreSaid) {
     std::string out = drive("set fname " + root + "data/a.csv\nset Text2 40,41\nset Combo1 frequency\nclick Process\n");
     EXPECT_NE(out.find("NOT recognised"), std::string::npos) << out;
