@@ -88,7 +88,9 @@ std::string droughtReport(std::string content, const std::string& name) {
             slots[n] = {static_cast<int>(frame::valueOf(key)), 0.0f};
         }
         if (in.field(1) == kMissingText) continue;
-        slots[n].total += static_cast<float>(in.value(1));
+        // The value as read is added to the single-precision total, rounded once per day:
+        // rounding each value to single first would drift the totals and the deviations.
+        slots[n].total = static_cast<float>(static_cast<double>(slots[n].total) + in.value(1));
     }
     if (n > 0) grand += slots[n].total;
     // An input without years, or whose years sum to 0, has no mean to compare with: every

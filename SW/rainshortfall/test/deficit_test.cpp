@@ -82,6 +82,18 @@ TEST(DroughtReport, ClassesAndAYearThatComesBack) {
     EXPECT_EQ(droughtReport(in, "rf.csv"), expected);
 }
 
+// Each day's value is added to the single-precision total as read: 127.9 + 293.8 makes 421.7,
+// and against the mean 584.55 the deviations are -16285 / 584.55 = -27.859037 (Moderate) and
+// 27.859037. Rounding each value to single before adding drifts the second to 27.8591.
+TEST(DroughtReport, DailyValuesAddedToTheTotalAsRead) {
+    const std::string in = "S\nDate,RF(MM)\n1/1/2000,127.9\n1/2/2000,293.8\n1/1/2001,747.4\n";
+    const std::string expected = head("S") +
+                                 B5 + "    1. 2000  421.70  -27.8590   Moderate\r\n" +
+                                 B5 + "    2. 2001  747.40   27.8590   No Drought\r\n" +
+                                 tail("   1", "  50", "   1", "  50", "   0", "   0", "   2");
+    EXPECT_EQ(droughtReport(in, "rf.csv"), expected);
+}
+
 // Without rain there is no mean: no deviation, no class and no division by zero. A "No
 // Drought" count of 0 is blank, the other counts show 0.
 TEST(DroughtReport, NoRainAtAllAndNoRecords) {
