@@ -81,6 +81,9 @@ TEST_F(PeakWindow, RangeTextsThatRun) {
     EXPECT_EQ(process("40,41,,,"), msg("END OF JOB  "));
     EXPECT_NE(read("output/a Frequency.csv").find("Year,Month       ,>=40,>=41\r\n"), std::string::npos);
     EXPECT_EQ(process("40,40,42"), msg("END OF JOB  "));
+    // A threshold that is not whole is rounded to the nearest whole number, halves to even.
+    EXPECT_EQ(process("39.5,40.5,41.6"), msg("END OF JOB  "));
+    EXPECT_NE(read("output/a Frequency.csv").find("Year,Month       ,>=40,>=40,>=42\r\n"), std::string::npos);
     EXPECT_EQ(process("30,31,32,33,34,35,36,37,38,39,41", "Occurrance"), msg("END OF JOB  "));
     EXPECT_NE(read("output/a Occurrance.csv").find("1/1/2000,,,,,,,,,,40.0\r\n"), std::string::npos);
 }
