@@ -139,6 +139,25 @@ TEST_F(ReportRun, ActualRainfallGivesYearsAndSummary) {
     EXPECT_EQ(mstest::lines(reportText(rain, pet, 3)), expected);
 }
 
+// A type text that is neither item (code 1 or 0): the head names the year, the rows carry
+// none, every year of the rainfall file is a pass and the summary follows.
+TEST_F(ReportRun, AnUnknownTypeKeepsTheYearHeadButNoYearColumn) {
+    const std::string rain = file("rain.csv", weekly("Year,Week,RF(mm)", 1999,
+        {{{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}}, {}}));
+    const std::string pet = file("pet.csv", weekly("Year,Week,PET", 1999, {{}}, 8));
+    for (int code : {0, 1}) {
+        const auto l = mstest::lines(reportText(rain, pet, code));
+        ASSERT_EQ(l.size(), 29u) << code;
+        EXPECT_EQ(l[6], "     Year Starting Ending Duration");
+        EXPECT_EQ(l[9], "          10    14     5");
+        EXPECT_EQ(l[10], "     -----------------------------");
+        EXPECT_EQ(l[11], "     Total                  5");
+        EXPECT_EQ(l[14], "     Total                  0");
+        EXPECT_EQ(l[23], "     1999       5");
+        EXPECT_EQ(l[24], "     2000       0");
+    }
+}
+
 // Both actual: the k-th PET year serves the k-th rainfall year.
 TEST_F(ReportRun, ActualPetRunsInStep) {
     const std::string rain = file("rain.csv", weekly("Week,Year,RF", 1999, {{}, {}}, 5));
