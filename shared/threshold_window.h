@@ -74,6 +74,8 @@ private:
         const int row = 7200, h = 495;
         add(frame::Kind::Button, "browse", 240, row, 1575, h, "Browse");
         add(frame::Kind::ComboBox, "Combo1", 1815, row + 60, 2400, 315);
+        // The batch box lies on a caption-less button of the row that frames it.
+        add(frame::Kind::Button, "blnk", 4215, row, 1335, h).enabled = false;
         add(frame::Kind::CheckBox, "Check1", 4335, row + 90, 1095, 315, "Batch");
         add(frame::Kind::Button, "Process", 5550, row, 1575, h, "Process");
         add(frame::Kind::Button, "view", 7125, row, 1575, h, "View");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/session.h"
+#include "tools/testing/controls.h"
 #include "tools/testing/suite_root.h"
 
 namespace {
@@ -25,6 +26,16 @@ TEST_F(LowWindow, ControlsAndPromptsAtLoad) {
     frame::drive::run(*w, root, "");
     EXPECT_EQ(w->caption, "lowthermo");
     EXPECT_FALSE(w->has("Label5"));
+    using frame::Kind;
+    const mstest::ControlSpec controls[] = {
+        {"fname", Kind::Label, "", true},          {"browse", Kind::Button, "Browse", true},
+        {"Check1", Kind::CheckBox, "Batch", true}, {"blnk", Kind::Button, "", true, false},
+        {"Process", Kind::Button, "Process", true}, {"view", Kind::Button, "View", true},
+        {"help", Kind::Button, "Help", true},      {"about", Kind::Button, "About", true},
+    };
+    ASSERT_NO_FATAL_FAILURE(mstest::expectControls(*w, controls));
+    EXPECT_EQ((*w)["Combo1"].fore, 0x00808080u);
+    EXPECT_EQ((*w)["Text2"].fore, 0x00808080u);
     EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"Frequency", "Occurrance", "Frequency - Range"}));
     EXPECT_EQ((*w)["Combo1"].text, "Select Application");
     EXPECT_EQ((*w)["Text2"].text, " Range maximum of 10 values");

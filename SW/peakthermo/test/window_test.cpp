@@ -32,7 +32,8 @@ TEST_F(PeakWindow, ControlsAndPromptsAtLoad) {
         {"fname", Kind::Label, "", true},          {"browse", Kind::Button, "Browse", true},
         {"Text2", Kind::TextBox, " Range maximum of 10 values", true},
         {"Label5", Kind::Label, "Range", true},    {"Combo1", Kind::ComboBox, " Output Type", true},
-        {"Check1", Kind::CheckBox, "Batch", true}, {"Process", Kind::Button, "Process", true},
+        {"Check1", Kind::CheckBox, "Batch", true}, {"blnk", Kind::Button, "", true, false},
+        {"Process", Kind::Button, "Process", true},
         {"view", Kind::Button, "View", true},      {"help", Kind::Button, "Help", true},
         {"about", Kind::Button, "About", true},
     };
