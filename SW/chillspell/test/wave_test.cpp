@@ -84,6 +84,18 @@ TEST_F(ChillspellFiles, ColdFileListsAndCountsSeasonDaysOnly) {
                                        " 2002 ,Total, 0 , 1 ", ""}));
 }
 
+TEST_F(ChillspellFiles, NumbersBetweenMinusOneAndOneAndANormalOfZeroInTheDayList) {
+    // Normals: 1/2 .4 (the -.4 left out), 1/3 0 (no value above 0).
+    const std::string p = file("z.csv", lines({"Z", "Date,MINT", "1/2/1998,0.4", "1/3/1998,-6", "1/2/1999,-0.4"}));
+    // 1/2/1998: no band, not frost. 1/3/1998: -6 <= 0 - 6, severe. 1/2/1999: only the frost
+    // rule holds; as the first record of 1999 in the season it counts for 1998.
+    EXPECT_EQ(run(p, 1, 1), lines({"Z", "Date,Actual,Normal,Wave", "1/3/1998,-6 , 0 ,Severe Cold Wave",
+                                   "1/2/1999,-.4 , .4 ,Cold Wave"}) +
+                                kTable +
+                                lines({" 1998 ,JAN, 1 , 1 ", " 1998 ,Total, 1 , 1 ", "", " 1999 ,JAN, 0 , 0 ",
+                                       " 1999 ,Total, 0 , 0 ", ""}));
+}
+
 TEST_F(ChillspellFiles, HeatFileListsEveryLabelledDayUnderTheColdHeading) {
     const std::string p = file("h.csv", lines({"H", "Date,MAXT", "5/1/2000,41", "5/1/2001,30"}));
     // Normal 5/1 35.5: 41 reaches 40; 30 does not.
