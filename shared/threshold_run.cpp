@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/platform/files.h"
+#include "frame/text/dates.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 
@@ -33,6 +34,9 @@ bool DailyInput::next(Day& day) {
     day.month = static_cast<int>(std::nearbyint(frame::valueOf(day.date.substr(0, slash))));
     if (day.month < 1 || day.month > 12)
         in_.fail("the month of the date text \"" + day.date + "\" is not 1 to 12");
+    // The month counts the day, so the date must name a calendar day (no 2/30 or 4/31).
+    if (!frame::parseDate(day.date))
+        in_.fail("the date text \"" + day.date + "\" is not a calendar day written month/day/year");
     if (!frame::parseNumber(f[1], day.value))
         in_.fail("the value \"" + std::string(f[1]) + "\" is not a number");
     return true;

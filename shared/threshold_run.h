@@ -21,8 +21,9 @@ struct Day {
 
 // A single-variable daily file opened for reading: the station text of line 1, line 2
 // passed over, then one record of exactly two fields a line. Every fault (missing file,
-// record of the wrong field count, date text without "/", month outside 1 to 12, a value
-// that is no number) is a FileFault naming the file and line.
+// record of the wrong field count, date text without "/", month outside 1 to 12, a date
+// that names no calendar day, a value that is no number) is a FileFault naming the file
+// and line.
 class DailyInput {
 public:
     explicit DailyInput(const std::string& path);
