@@ -8,6 +8,7 @@
 #include "frame/platform/platform.h"
 #include "frame/text/number_text.h"
 #include "shared/transition_core.h"
+#include "shared/transition_window.h"
 
 namespace markovchance {
 
@@ -58,23 +59,7 @@ void Window::layout() {
 }
 
 void Window::browseFile() {
-    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    // A cancelled dialog leaves the path box, the lists and the boxes as they were.
-    if (!chosen || chosen->empty()) return;
-    setText("Text1", *chosen);
-    for (const char* list : {"Combo1", "Combo2"}) {
-        (*this)[list].items.clear();
-        (*this)[list].listIndex = -1;
-    }
-    const std::string path = trimmed("Text1");
-    if (path.empty()) return;
-    try {
-        const std::vector<std::string> years = shared::transition::blockYears(path);
-        (*this)["Combo1"].items = years;
-        (*this)["Combo2"].items = years;
-    } catch (const frame::FileFault& fault) {
-        return say(fault.what());
-    }
+    if (!shared::transition::browseYearLists(*this)) return;
     for (const char* box : {"Text2", "Text3", "Text6"}) setText(box, "");
 }
 

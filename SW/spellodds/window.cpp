@@ -7,6 +7,7 @@
 #include "frame/platform/platform.h"
 #include "frame/text/number_text.h"
 #include "shared/transition_core.h"
+#include "shared/transition_window.h"
 
 namespace spellodds {
 
@@ -56,23 +57,7 @@ void Window::layout() {
 }
 
 void Window::browseFile() {
-    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    // A cancelled dialog leaves the path box, the lists and the boxes as they were.
-    if (!chosen || chosen->empty()) return;
-    setText("Text1", *chosen);
-    for (const char* list : {"Combo1", "Combo2"}) {
-        (*this)[list].items.clear();
-        (*this)[list].listIndex = -1;
-    }
-    const std::string path = trimmed("Text1");
-    if (path.empty()) return;
-    try {
-        const std::vector<std::string> years = shared::transition::blockYears(path);
-        (*this)["Combo1"].items = years;
-        (*this)["Combo2"].items = years;
-    } catch (const frame::FileFault& fault) {
-        return say(fault.what());
-    }
+    if (!shared::transition::browseYearLists(*this)) return;
     std::vector<std::string> weeks;
     for (int w = 1; w <= shared::transition::kWeeks; ++w) weeks.push_back(std::to_string(w));
     for (const char* list : {"Combo3", "Combo4"}) {
