@@ -36,6 +36,26 @@ private:
     std::string station_;
 };
 
+// The days of `in` in file order, year by year: `start()` before the first day, `count(day)`
+// for every day, and `close(year)` for the year just ended when a later year begins and once
+// more at the end of the input (with year 0 when it holds no day).
+template <class Start, class Count, class Close>
+void byYear(DailyInput& in, Start start, Count count, Close close) {
+    int year = 0;
+    Day d;
+    while (in.next(d)) {
+        if (year == 0) {
+            year = d.year;
+            start();
+        } else if (d.year > year) {
+            close(year);
+            year = d.year;
+        }
+        count(d);
+    }
+    close(year);
+}
+
 // Line 1 up to its first comma; the whole line when it holds none or begins with one.
 std::string stationText(std::string_view line1);
 

@@ -64,25 +64,18 @@ void countTable(DailyInput& in, TextOut& out, const std::vector<double>& t, bool
     out.line(heading);
 
     Table tab{};
-    int year = 0;
-    Day d;
-    while (in.next(d)) {
-        if (year == 0) {
-            year = d.year;
-            for (int r = 1; r <= 12; ++r) tab[r].fill(0);
-        } else if (d.year > year) {
-            yearSection(out, tab, year, c);
-            year = d.year;
-        }
-        for (int k = 1; k <= c; ++k) {
-            const bool hit = band ? inBand(t, k - 1, d.value) : d.value <= t[k - 1];
-            if (!hit) continue;
-            tab[d.month][k] += 1;
-            tab[0][k] += 1;
-            tab[13][k] += 1;
-        }
-    }
-    yearSection(out, tab, year, c);
+    threshold::byYear(
+        in, [&] { for (int r = 1; r <= 12; ++r) tab[r].fill(0); },
+        [&](const Day& d) {
+            for (int k = 1; k <= c; ++k) {
+                const bool hit = band ? inBand(t, k - 1, d.value) : d.value <= t[k - 1];
+                if (!hit) continue;
+                tab[d.month][k] += 1;
+                tab[0][k] += 1;
+                tab[13][k] += 1;
+            }
+        },
+        [&](int year) { yearSection(out, tab, year, c); });
     std::string grand = "    ,Grand Total      ";
     for (int k = 1; k <= c; ++k) grand += "," + plainCount(tab[13][k]);
     out.line("").line(grand).line("");
