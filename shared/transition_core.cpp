@@ -153,4 +153,20 @@ Markov markov(const Counts& c) {
     return m;
 }
 
+RunChoice prepareRun(const std::string& path, std::string_view startWeek, std::string_view endWeek,
+                     std::string_view startYear, std::string_view endYear, std::string_view limits,
+                     Precision precision, bool roundYear) {
+    const double swv = frame::valueOf(startWeek), ewv = frame::valueOf(endWeek);
+    RunChoice run;
+    run.sy = frame::valueOf(startYear);
+    run.ey = frame::valueOf(endYear);
+    checkWeeks(swv, ewv);
+    run.limits = readLimits(limits);
+    run.rain = loadYearRange(path, run.sy, run.ey, precision, roundYear);
+    requireBlocks(run.rain, path);
+    run.sw = swv > ewv ? 1 : static_cast<int>(swv);
+    run.ew = swv > ewv ? 0 : static_cast<int>(ewv);
+    return run;
+}
+
 }  // namespace shared::transition

@@ -82,4 +82,17 @@ struct Markov {
 // probabilities conditioned on it; with no pair at all every probability is 0.
 Markov markov(const Counts& c);
 
+// A run's choices read from the texts of the window's boxes, in this order: the weeks
+// checked, the limits read, the chosen years loaded and required to fill a block. A start
+// week after the end week gives the empty week range sw = 1, ew = 0.
+struct RunChoice {
+    double sy = 0, ey = 0;
+    std::vector<double> limits;
+    RainTable rain;
+    int sw = 1, ew = 0;
+};
+RunChoice prepareRun(const std::string& path, std::string_view startWeek, std::string_view endWeek,
+                     std::string_view startYear, std::string_view endYear, std::string_view limits,
+                     Precision precision, bool roundYear);
+
 }  // namespace shared::transition

@@ -59,15 +59,11 @@ std::string markovReport(const Inputs& in, const tr::RainTable& rain,
 }
 
 std::string runMarkov(const Inputs& in, const std::string& outputFolder) {
-    const double swv = frame::valueOf(in.startWeek), ewv = frame::valueOf(in.endWeek);
-    const double sy = frame::valueOf(in.startYear), ey = frame::valueOf(in.endYear);
-    tr::checkWeeks(swv, ewv);
-    const std::vector<double> limits = tr::readLimits(in.limits);
-    const tr::RainTable rain = tr::loadYearRange(in.path, sy, ey, tr::Precision::Single, true);
-    tr::requireBlocks(rain, in.path);
-    const int sw = swv > ewv ? 1 : static_cast<int>(swv), ew = swv > ewv ? 0 : static_cast<int>(ewv);
+    const tr::RunChoice run = tr::prepareRun(in.path, in.startWeek, in.endWeek, in.startYear, in.endYear,
+                                             in.limits, tr::Precision::Single, true);
     const std::string report = reportPath(outputFolder, in.path);
-    frame::fs::writeReport(report, markovReport(in, rain, limits, sw, ew, sy, ey), {in.path});
+    frame::fs::writeReport(report, markovReport(in, run.rain, run.limits, run.sw, run.ew, run.sy, run.ey),
+                           {in.path});
     return report;
 }
 
