@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frame/platform/files.h"
 #include "frame/text/fault.h"
 
 namespace {
@@ -142,6 +144,29 @@ TEST(TransitionCore, WeeksOutsideTheYearStop) {
     EXPECT_NO_THROW(t::checkWeeks(30, 20));   // no week processed
     EXPECT_THROW(t::checkWeeks(0, 10), t::BeyondTable);
     EXPECT_THROW(t::checkWeeks(40, 53), t::BeyondTable);
+}
+
+// The box texts of a run: the week range as typed, or empty when the start week comes after
+// the end week; the weeks are checked before the file is read.
+TEST(TransitionCore, RunChoiceFromBoxTexts) {
+    frame::fs::ScratchDir dir;
+    const std::string path = dir.path() + "w.csv";
+    std::ofstream(path, std::ios::binary) << seriesFile({1999, 2000, 2001}, [](int, int j) { return j % 4; });
+    const t::RunChoice run = t::prepareRun(path, "3", "9", "2000", "2001", "1, 2.5", Precision::Double, false);
+    EXPECT_EQ(run.sw, 3);
+    EXPECT_EQ(run.ew, 9);
+    EXPECT_EQ(run.sy, 2000);
+    EXPECT_EQ(run.ey, 2001);
+    EXPECT_EQ(run.limits, (std::vector<double>{1, 2.5}));
+    EXPECT_EQ(run.rain.n(), 2u);
+    const t::RunChoice none = t::prepareRun(path, "20", "10", "1999", "1999", "1", Precision::Single, true);
+    EXPECT_EQ(none.sw, 1);
+    EXPECT_EQ(none.ew, 0);
+    EXPECT_EQ(none.rain.n(), 1u);
+    EXPECT_THROW(t::prepareRun(dir.path() + "absent.csv", "0", "5", "1999", "1999", "1", Precision::Double, false),
+                 t::BeyondTable);
+    EXPECT_THROW(t::prepareRun(dir.path() + "absent.csv", "1", "5", "1999", "1999", "1", Precision::Double, false),
+                 frame::FileFault);
 }
 
 }  // namespace
