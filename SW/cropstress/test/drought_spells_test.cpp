@@ -7,6 +7,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/source_dir.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(DroughtWindows, ARecordOfOtherThanFourFieldsNamesItsLine) {
 
 // The window file the installation ships reads as a list of windows.
 TEST(DroughtWindows, TheShippedFileReads) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../support/cropstress.txt";
+    const auto path = std::filesystem::path(mstest::sourceDir()) / "support/cropstress.txt";
     const auto w = readDroughtWindows(frame::fs::readText(path.lexically_normal().string()), "cropstress.txt");
     ASSERT_FALSE(w.empty());
     for (const auto& win : w) {
