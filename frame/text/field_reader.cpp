@@ -1,11 +1,11 @@
 #include "frame/text/field_reader.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "frame/text/detail.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
+#include "frame/text/single_value.h"
 
 namespace frame {
 
@@ -112,10 +112,7 @@ double FieldReader::number() {
 
 float FieldReader::single() {
     const RawField f = readRaw(text_, pos_, line_, name_);
-    const double v = numberOf(f, name_);
-    if (std::fabs(v) > FLT_MAX)
-        throw FileFault(name_, f.line, "the number " + std::string(f.text) + " is too large to be read");
-    return static_cast<float>(v);
+    return toSingle(numberOf(f, name_), f.text, name_, f.line);
 }
 
 std::int32_t FieldReader::whole() {

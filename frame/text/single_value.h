@@ -1,0 +1,17 @@
+#pragma once
+// The one way a number read from a file becomes a single-precision value: a number that
+// single precision cannot hold stops the run with a fault naming the file and line,
+// instead of turning into infinity (a conversion out of range is undefined in C++).
+// Numbers too small to tell from zero in single precision read as 0 (or the nearest
+// value single precision has).
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+float toSingle(double v, const std::string& file, long line);
+
+// As above; `text` is the field as written, named in the fault.
+float toSingle(double v, std::string_view text, const std::string& file, long line);
+
+}  // namespace frame
