@@ -8,6 +8,7 @@
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/records.h"
+#include "shared/daily_file.h"
 
 namespace heatsum {
 
@@ -42,60 +43,80 @@ namespace {
 
 struct Day {
     frame::Date date;
-    double sum = 0;   // maximum + minimum
+    double tmax = 0, tmin = 0;
+    long line = 0;
 };
 
-// The next record of the file; reading past its end is a fault.
-Day nextDay(frame::RecordReader& in) {
+// The next record of the file; reading past its end is a fault, named with `why`.
+Day nextDay(frame::RecordReader& in, const char* why) {
     if (in.atEnd())
-        throw frame::FileFault(in.name(), in.lineNumber() + 1, "reading past the end of the file");
+        throw frame::FileFault(in.name(), in.lineNumber() + 1, std::string("reading past the end of the file: ") + why);
     const auto& f = in.record(3);
     Day d;
     const auto date = frame::parseDate(f[0]);
     if (!date) in.fail("date \"" + std::string(f[0]) + "\" is not a month/day/year date");
     d.date = *date;
-    double tmax = 0, tmin = 0;
-    if (!frame::parseNumber(f[1], tmax)) in.fail("temperature \"" + std::string(f[1]) + "\" is not a number");
-    if (!frame::parseNumber(f[2], tmin)) in.fail("temperature \"" + std::string(f[2]) + "\" is not a number");
-    d.sum = tmax + tmin;
+    if (!frame::parseNumber(f[1], d.tmax)) in.fail("temperature \"" + std::string(f[1]) + "\" is not a number");
+    if (!frame::parseNumber(f[2], d.tmin)) in.fail("temperature \"" + std::string(f[2]) + "\" is not a number");
+    d.line = in.lineNumber();
     return d;
+}
+
+// The degree days of a day that a stage covers. A day not observed (-99 in either value)
+// or a sum beyond the range of numbers stops the run: no sum can run through it.
+double degreeDaysOf(const Day& d, double base, const std::string& file) {
+    if (shared::isMissing(d.tmax) || shared::isMissing(d.tmin))
+        throw frame::FileFault(file, d.line,
+                               "the day " + frame::dateText(d.date) +
+                                   " holds -99 (not observed); degree days cannot be summed through it");
+    const double g = (d.tmax + d.tmin) / 2 - base;
+    if (!std::isfinite(g))
+        throw frame::FileFault(file, d.line, "the temperatures of " + frame::dateText(d.date) +
+                                                 " are beyond the range of numbers");
+    return g;
 }
 
 }  // namespace
 
-std::string degreeDayReport(const Run& run, std::string& out) {
-    out.clear();
+std::string degreeDayReport(const Run& run) {
     frame::RecordReader in = frame::RecordReader::open(run.input);
-    const std::string station = in.atEnd() ? std::string() : in.line();
-    if (!in.atEnd()) in.line();
+    if (in.atEnd()) in.fail("the file is empty: it holds no station line");
+    const std::string station = in.line();
+    if (in.atEnd()) in.fail("the header line is missing");
+    in.line();
 
-    // The first record of the start day, whatever its year; a missing one shows only
-    // after the head is written, as the next reading.
-    bool found = false;
+    // The first record of the start day, whatever its year.
     Day current;
-    while (!found && !in.atEnd()) {
-        current = nextDay(in);
+    bool found = false;
+    while (!found) {
+        current = nextDay(in, "no record holds the start day");
         found = current.date.month == run.month && current.date.day == run.day;
     }
 
+    std::string out;
     out += station + "\r\n";
     out += "Starting Day : " + frame::trim(run.dayText) + " " + frame::trim(run.monthText) + "\r\n";
     out += "Base Temp.   : " + frame::digits(run.base) + "\r\n";
     out += "\r\n";
     out += "Stage,Days,GDD,GDD\r\n";
     out += "  ,    ,Stage wise,Cumulative\r\n";
-    if (!found) current = nextDay(in);   // past the end
 
+    // Stages follow one another on consecutive records. The next record is read only when
+    // another day is to be added, so a file may end on the last day the stages cover.
     double cum = 0;
+    bool added = false;   // whether `current` has entered the sums
     for (std::size_t i = 0; i < run.lengths.size(); ++i) {
         const int len = run.lengths[i];
         double st = 0;
         for (int k = 0; k < len; ++k) {
-            const double g = current.sum / 2 - run.base;
+            if (added) current = nextDay(in, "the stages need more days than the file holds");
+            const double g = degreeDaysOf(current, run.base, in.name());
             st += g;
             cum += g;
-            current = nextDay(in);
+            added = true;
         }
+        if (!std::isfinite(st) || !std::isfinite(cum))
+            throw frame::FileFault(in.name(), current.line, "the degree-day sum is beyond the range of numbers");
         out += frame::numberText(static_cast<double>(i + 1)) + " ," + frame::numberText(static_cast<double>(len)) +
                " ," + frame::formatPattern(st, "###0.0") + "," + frame::formatPattern(cum, "###0.0") + "\r\n";
     }
@@ -103,16 +124,8 @@ std::string degreeDayReport(const Run& run, std::string& out) {
 }
 
 void degreeDays(const Run& run, const std::string& outputFolder) {
-    const std::string path = reportPath(outputFolder, run.input);
-    const std::vector<std::string> inputs{run.input};
-    std::string written;
-    try {
-        degreeDayReport(run, written);
-    } catch (const frame::FileFault&) {
-        if (!written.empty()) frame::fs::writeReport(path, written, inputs);
-        throw;
-    }
-    frame::fs::writeReport(path, written, inputs);
+    const std::string report = degreeDayReport(run);
+    frame::fs::writeReport(reportPath(outputFolder, run.input), report, {run.input});
 }
 
 }  // namespace heatsum

@@ -29,15 +29,14 @@ struct Run {
 // The report: the output folder + the input's file name, extension included.
 std::string reportPath(const std::string& outputFolder, const std::string& input);
 
-// The report text of a run. A FileFault (file and line) for a record without exactly three
-// fields, a date that does not convert, a temperature that is not a number, and for
-// reading past the end of the file (no start day, or too few records for the stages; the
-// record after the last day of the last stage must exist). `written` holds the lines
-// made up to a fault.
-std::string degreeDayReport(const Run& run, std::string& written);
+// The report text of a run. A FileFault (file and line) for an empty file or one without
+// its header line, a record without exactly three fields, a date that does not convert, a
+// temperature that is not a number, -99 (not observed) in a day that a stage covers, and
+// for reading past the end of the file (no start day, or fewer records than the stages
+// need). The file may end on the last day that the stages cover.
+std::string degreeDayReport(const Run& run);
 
-// Runs and writes the report; after a fault the lines made up to it are written, then the
-// fault goes on to the caller.
+// Runs and writes the report whole, by rename; after a fault nothing is written.
 void degreeDays(const Run& run, const std::string& outputFolder);
 
 }  // namespace heatsum

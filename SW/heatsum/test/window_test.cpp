@@ -104,8 +104,9 @@ TEST_F(HeatsumWindow, AnInputInTheOutputFolderIsNotReplaced) {
 }
 
 // A start day that names no record: a day the month lacks, a typed month that is no item,
-// a typed day that is no whole day number (5.5 is not day 5) or far beyond any day.
-TEST_F(HeatsumWindow, NoStartDayEndsTheRunWithTheHeadWritten) {
+// a typed day that is no whole day number (5.5 is not day 5) or far beyond any day. The
+// run ends reading past the end of the file, and no report is written.
+TEST_F(HeatsumWindow, NoStartDayEndsTheRunWithoutAReport) {
     const std::string tail = "set Text1 2,3\nset Text2 10\nclick Process\n";
     const std::string file = "dialog " + root + "data/stn.csv\nclick browse\n";
     const std::string cases[] = {
@@ -115,11 +116,10 @@ TEST_F(HeatsumWindow, NoStartDayEndsTheRunWithTheHeadWritten) {
         file + "choose Combo1 Jun\nset Combo2 1e300\n" + tail,
     };
     for (const std::string& c : cases) {
-        std::filesystem::remove(root + "output/stn.csv");
         const std::string out = drive(c);
         EXPECT_NE(out.find("past the end"), std::string::npos) << c << out;
         EXPECT_EQ(out.find("J O B"), std::string::npos) << c << out;
-        EXPECT_EQ(mstest::lines(read("output/stn.csv")).size(), 6u) << c;
+        EXPECT_EQ(entries("output"), 0) << c;
     }
 }
 
