@@ -9,6 +9,7 @@
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
+#include "shared/daily_file.h"
 #include "shared/weekly_series.h"
 
 namespace cropstress {
@@ -20,6 +21,7 @@ constexpr int kWeeks = 52;
 struct Year {
     double year;                          // first field of the 52nd record
     std::array<double, kWeeks> values;    // standard weeks 1..52 at 0..51
+    std::array<bool, kWeeks> observed;    // false for -99 (not observed) in any written form
 };
 
 // A week number of a spell line: a blank in front, cut to its last two characters.
@@ -75,11 +77,15 @@ std::string droughtReport(const std::vector<DroughtWindow>& windows, const std::
     while (reader.nextYear()) {
         if (static_cast<int>(years.size()) == kMaxYears)
             throw frame::FileFault(name, reader.lineNumber(), "more than 200 years; at most 200 are read");
-        Year y{frame::valueOf(reader.yearText(kWeeks)), {}};
-        for (int w = 1; w <= kWeeks; ++w) y.values[w - 1] = reader.value(w);
+        Year y{frame::valueOf(reader.yearText(kWeeks)), {}, {}};
+        for (int w = 1; w <= kWeeks; ++w) {
+            y.values[w - 1] = reader.value(w);
+            y.observed[w - 1] = !shared::isMissing(y.values[w - 1]);
+        }
         years.push_back(y);
     }
     const std::size_t n = years.size();
+    if (n == 0) throw frame::FileFault(name, reader.lineNumber(), "holds no weekly records");
 
     frame::TextOut out;
     int spellLines = 0;
@@ -91,11 +97,17 @@ std::string droughtReport(const std::vector<DroughtWindow>& windows, const std::
         std::vector<int> weeks;
         for (int i = 1; i <= kWeeks; ++i)
             if (win.startWeek <= i && i <= win.endWeek) weeks.push_back(i);
+        // The mean of each week over the years that observed it; 0 when none did.
         std::vector<double> mean(weeks.size(), 0.0);
         for (std::size_t r = 0; r < weeks.size(); ++r) {
             double sum = 0;
-            for (const Year& y : years) sum += y.values[weeks[r] - 1];
-            mean[r] = n == 0 ? 0 : sum / static_cast<double>(n);
+            int count = 0;
+            for (const Year& y : years)
+                if (y.observed[weeks[r] - 1]) {
+                    sum += y.values[weeks[r] - 1];
+                    ++count;
+                }
+            mean[r] = count == 0 ? 0 : sum / count;
         }
 
         out.line("");
@@ -106,8 +118,10 @@ std::string droughtReport(const std::vector<DroughtWindow>& windows, const std::
         std::optional<double> lastYear;
 
         for (const Year& y : years) {
+            // A week not observed is no drought week, so it ends a run as a wet week does.
             auto drought = [&](std::size_t r) {
-                return mean[r] >= 5 && y.values[weeks[r] - 1] < mean[r] / 2;
+                const int i = weeks[r] - 1;
+                return y.observed[i] && mean[r] >= 5 && y.values[i] < mean[r] / 2;
             };
             double run = 0;
             std::size_t first = 0;

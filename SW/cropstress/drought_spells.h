@@ -1,8 +1,9 @@
 #pragma once
 // cropstress' core: the drought window file, and per window of it the spells of
 // consecutive drought weeks of every year of a weekly series file. A drought week is one
-// whose value falls below half that week's mean over all years, where that mean is 5 or
-// more.
+// whose value falls below half that week's mean over the years, where that mean is 5 or
+// more. -99 (not observed, in any written form) enters no mean and is never a drought
+// week: it ends a run of drought weeks.
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ std::string stationText(const std::string& line1);
 
 // The report of one weekly series file (content and the name used in messages) for the
 // windows given, CR LF line ends. FileFault naming the file and line for a bad record, a
-// short last year or more than 200 years.
+// value that is not a number, a short last year, no year at all or more than 200 years.
 std::string droughtReport(const std::vector<DroughtWindow>& windows, const std::string& series,
                           const std::string& name);
 

@@ -26,6 +26,15 @@ std::string series(const std::string& station, std::vector<int> years,
     return s;
 }
 
+// The same with each value as written by text(y, w).
+std::string seriesText(const std::string& station, std::vector<int> years,
+                       const std::function<std::string(int, int)>& text) {
+    std::string s = station + "\r\nYear,Week,RF(mm)\r\n";
+    for (int y : years)
+        for (int w = 1; w <= 52; ++w) s += std::to_string(y) + "," + std::to_string(w) + "," + text(y, w) + "\r\n";
+    return s;
+}
+
 std::string lines(std::initializer_list<const char*> ls) {
     std::string s;
     for (const char* l : ls) s += std::string(l) + "\r\n";
@@ -142,6 +151,59 @@ TEST(DroughtReport, NoDroughtLineAfterALastWindowWithoutSpells) {
                      "     No Drought ", "", "No of years :    2"}));
 }
 
+// Window 10-15, spell length 2, over 2001-2003 (every other week 30 mm):
+//   week 10: 0, -99, 20      mean of the observed years 10, half 5: 2001 dry
+//   week 11: 1, -99.0, 13    mean 7, half 3.5: 2001 dry (taking -99 as 0 over three
+//                            years would give a mean of 4.67, below 5)
+//   week 12: 30, 30, 0       mean 20: 2003 dry
+//   week 13: 30, 30, -99.00  mean 30: 2003 not observed
+//   week 14: 30, 30, 0       mean 20: 2003 dry
+// 2001 has the spell 10-11. 2002's weeks 10 and 11 are not observed and no drought weeks.
+// In 2003 the week not observed ends the run after week 12: runs of one week only.
+TEST(DroughtReport, AWeekNotObservedEntersNoMeanAndEndsARun) {
+    const auto windows = readDroughtWindows(kHead + "10,15,Kharif,2\r\n-----\r\n", "cs.txt");
+    const std::string file = seriesText("Stn C", {2001, 2002, 2003}, [](int y, int w) -> std::string {
+        if (w == 10) return y == 2001 ? "0" : y == 2002 ? "-99" : "20";
+        if (w == 11) return y == 2001 ? "1" : y == 2002 ? "-99.0" : "13";
+        if (y == 2003 && (w == 12 || w == 14)) return "0";
+        if (y == 2003 && w == 13) return " -99.00 ";
+        return "30";
+    });
+    EXPECT_EQ(droughtReport(windows, file, "c.csv"),
+              lines({"", "     cropstress", "", "Stn C", "", "       Kharif", "        Year  ,Drought",
+                     "              ,Week", "        2001  ,10 - 11", "", "No of years :    3"}));
+}
+
+// The bounds of a drought week, in week 10 of a window 10-10 of spell length 1 over
+// 2001 and 2002 (the other weeks 30 mm): a value equal to half the mean is no drought
+// week; a mean of exactly 5 can give one, a mean of 4.99 never does.
+TEST(DroughtReport, BoundsOfADroughtWeek) {
+    const auto windows = readDroughtWindows(kHead + "10,10,W,1\r\n-----\r\n", "cs.txt");
+    struct Case {
+        const char* y2001;
+        const char* y2002;
+        const char* spell;   // the spell line, or nullptr for none
+    } cases[] = {
+        {"10", "30", nullptr},                  // mean 20, 10 is half of it
+        {"9.5", "30.5", "        2001  ,10 - 10"},   // mean 20, 9.5 below half
+        {"0", "10", "        2001  ,10 - 10"},       // mean exactly 5
+        {"2.5", "7.5", nullptr},                // mean 5, 2.5 is half of it
+        {"2.4", "7.6", "        2001  ,10 - 10"},    // mean 5, 2.4 below half
+        {"0", "9.98", nullptr},                 // mean 4.99
+        {"30", "0", "        2002  ,10 - 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.y2001) + " " + c.y2002);
+        const std::string file = seriesText("S", {2001, 2002}, [&](int y, int w) -> std::string {
+            return w != 10 ? "30" : y == 2001 ? c.y2001 : c.y2002;
+        });
+        const std::string spell = c.spell ? std::string(c.spell) : "     No Drought ";
+        EXPECT_EQ(droughtReport(windows, file, "s.csv"),
+                  lines({"", "     cropstress", "", "S", "", "       W", "        Year  ,Drought",
+                         "              ,Week", spell.c_str(), "", "No of years :    2"}));
+    }
+}
+
 TEST(DroughtReport, FaultsNameFileAndLine) {
     const auto windows = readDroughtWindows(kHead + "1,52,All,2\r\n-----\r\n", "cs.txt");
     std::string shortYear = series("S", {2000, 2001}, [](int, int) { return 1; });
@@ -150,6 +212,11 @@ TEST(DroughtReport, FaultsNameFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {shortYear, "s.csv line"},
         {series("S", many, [](int, int) { return 1; }), "s.csv line"},
+        // A value that is not a number: 2000's week 5 stands on line 7.
+        {seriesText("S", {2000}, [](int, int w) -> std::string { return w == 5 ? "x" : "1"; }), "s.csv line 7:"},
+        {seriesText("S", {2000}, [](int, int w) -> std::string { return w == 52 ? "" : "1"; }), "s.csv line 54:"},
+        // The head alone: no year to take a mean over.
+        {"S\r\nYear,Week,RF(mm)\r\n", "s.csv line 2:"},
     };
     for (const auto& [file, where] : cases) {
         try {
