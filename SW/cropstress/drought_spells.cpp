@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "frame/platform/files.h"
@@ -50,12 +51,17 @@ std::vector<DroughtWindow> readDroughtWindows(const std::string& content, const 
             throw frame::FileFault(name, lineNo,
                                    "a window record needs 4 fields (start week, end week, label, spell length); this line holds " +
                                        std::to_string(fields.size()));
+        // The line is read on its own: a fault in it is named with its line in the file.
         frame::FieldReader record(text, name);
         DroughtWindow w;
-        w.startWeek = frame::valueOf(record.field());
-        w.endWeek = record.number();
-        w.label = record.untyped();
-        w.spellLength = record.number();
+        try {
+            w.startWeek = frame::valueOf(record.field());
+            w.endWeek = record.number();
+            w.label = record.untyped();
+            w.spellLength = record.number();
+        } catch (const frame::FileFault& f) {
+            throw frame::FileFault(name, lineNo, f.problem());
+        }
         windows.push_back(w);
     }
     if (windows.empty()) throw frame::FileFault(name, 0, "no drought window is listed");
@@ -108,6 +114,9 @@ std::string droughtReport(const std::vector<DroughtWindow>& windows, const std::
                     ++count;
                 }
             mean[r] = count == 0 ? 0 : sum / count;
+            if (!std::isfinite(mean[r]))
+                throw frame::FileFault(name, 0, "the values of week " + std::to_string(weeks[r]) +
+                                                    " sum beyond the range of numbers");
         }
 
         out.line("");

@@ -67,9 +67,10 @@ TEST(DroughtWindows, RecordsEndAtTheDashesOrAfterTen) {
 }
 
 // One window a line: a record short of its spell length (or with a field too many) stops
-// at its own line instead of taking the next line's start week as its spell length.
+// at its own line instead of taking the next line's start week as its spell length; so
+// does a number too large to be read.
 TEST(DroughtWindows, ARecordOfOtherThanFourFieldsNamesItsLine) {
-    for (const char* record : {"27,35,Vegetative", "27,35,Veg,3,9"}) {
+    for (const char* record : {"27,35,Vegetative", "27,35,Veg,3,9", "27,1e999,Veg,3", "27,35,Veg,-1e999"}) {
         SCOPED_TRACE(record);
         try {
             readDroughtWindows(kHead + "23,26,Sowing,2\r\n" + record + "\r\n36,39,Flowering,2\r\n-----\r\n",
@@ -215,6 +216,9 @@ TEST(DroughtReport, FaultsNameFileAndLine) {
         // A value that is not a number: 2000's week 5 stands on line 7.
         {seriesText("S", {2000}, [](int, int w) -> std::string { return w == 5 ? "x" : "1"; }), "s.csv line 7:"},
         {seriesText("S", {2000}, [](int, int w) -> std::string { return w == 52 ? "" : "1"; }), "s.csv line 54:"},
+        // Values whose sum is beyond the range of numbers give no mean.
+        {seriesText("S", {2000, 2001}, [](int, int w) -> std::string { return w == 9 ? "1e308" : "1"; }),
+         "s.csv: the values of week 9"},
         // The head alone: no year to take a mean over.
         {"S\r\nYear,Week,RF(mm)\r\n", "s.csv line 2:"},
     };
