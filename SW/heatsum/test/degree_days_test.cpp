@@ -96,26 +96,30 @@ TEST_F(HeatsumFile, TheFileMayEndOnTheLastDayOfTheStages) {
     for (const Case& c : cases) EXPECT_EQ(stages(heatsum::degreeDayReport(run(c.body, c.lengths))), c.stages) << c.body;
 }
 
+// A run that stops: the file's body (or whole content), the stages, the start month and the
+// line named.
+struct FaultCase {
+    std::string text;
+    std::vector<int> lengths;
+    int month;
+    long line;
+};
+
 // A file that really is too short stops at the line that would be read next.
 TEST_F(HeatsumFile, AShortFileReadsPastItsEnd) {
-    struct Case {
-        std::string body;
-        std::vector<int> lengths;
-        int month;
-        long line;
-    } cases[] = {
+    const FaultCase cases[] = {
         {kFourDays, {2, 3}, 12, 7},
         {kFourDays, {5}, 12, 7},
         {"12/30/1999,30,18\r\n", {0, 2}, 12, 4},
         {kFourDays, {1}, 2, 7},   // no 30 February
         {"", {1}, 12, 3},         // no record at all
     };
-    for (const Case& c : cases) {
+    for (const FaultCase& c : cases) {
         try {
-            heatsum::degreeDayReport(run(c.body, c.lengths, c.month));
-            ADD_FAILURE() << c.body;
+            heatsum::degreeDayReport(run(c.text, c.lengths, c.month));
+            ADD_FAILURE() << c.text;
         } catch (const frame::FileFault& f) {
-            EXPECT_EQ(f.line(), c.line) << c.body;
+            EXPECT_EQ(f.line(), c.line) << c.text;
             EXPECT_NE(f.problem().find("reading past the end of the file"), std::string::npos) << f.what();
         }
     }
@@ -149,12 +153,7 @@ TEST_F(HeatsumFile, FaultsNameTheLine) {
 // it; the report is written whole or not at all.
 TEST_F(HeatsumFile, AFaultLeavesNoReport) {
     const std::string head = "Stn X, 12N\r\nDate,Max,Min\r\n";
-    struct Case {
-        std::string content;
-        std::vector<int> lengths;
-        int month;
-        long line;
-    } cases[] = {
+    const FaultCase cases[] = {
         {head + "12/30/1999,30,18\r\n12/31/1999,12\r\n", {1, 1}, 12, 4},        // a short record
         {head + "12/30/1999,30,18\r\n12/31/1999,12,4\r\n", {1, 2}, 12, 5},     // a short file
         {head + "12/30/1999,30,18\r\n13/31/1999,12,4\r\n", {1, 1}, 12, 4},     // a bad date
@@ -167,10 +166,10 @@ TEST_F(HeatsumFile, AFaultLeavesNoReport) {
     };
     const std::string out = dir.path() + "out/";
     std::filesystem::create_directories(out);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.content);
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.text);
         try {
-            heatsum::degreeDays(runOn(c.content, c.lengths, c.month), out);
+            heatsum::degreeDays(runOn(c.text, c.lengths, c.month), out);
             ADD_FAILURE() << "no fault";
         } catch (const frame::FileFault& f) {
             EXPECT_EQ(f.line(), c.line) << f.what();
