@@ -103,6 +103,18 @@ TEST_F(HeatsumWindow, AnInputInTheOutputFolderIsNotReplaced) {
     EXPECT_EQ(read("output/dd.csv"), input);
 }
 
+// A day of -99 that a stage covers stops the run with a message naming the file and its
+// line (6 June 2001 stands on line 5), and no report is written.
+TEST_F(HeatsumWindow, ADayNotObservedIsNamedAndWritesNoReport) {
+    write("data/stn.csv", "Stn X\r\nDate,Max,Min\r\n6/4/2001,1,1\r\n6/5/2001,30,18\r\n6/6/2001,-99.0,4\r\n"
+                          "6/7/2001,20,10\r\n");
+    const std::string out = drive(script("Jun", "    5", "2,3", "10"));
+    EXPECT_NE(out.find("message " + root + "data/stn.csv line 5: "), std::string::npos) << out;
+    EXPECT_NE(out.find("-99"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(entries("output"), 0);
+}
+
 // A start day that names no record: a day the month lacks, a typed month that is no item,
 // a typed day that is no whole day number (5.5 is not day 5) or far beyond any day. The
 // run ends reading past the end of the file, and no report is written.
