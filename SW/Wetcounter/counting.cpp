@@ -1,11 +1,13 @@
 #include "SW/Wetcounter/counting.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/records.h"
+#include "shared/daily_file.h"
 #include "shared/season.h"
 #include "shared/standard_week.h"
 
@@ -206,7 +208,7 @@ RainFile readRainFile(const std::string& path) {
             double v = 0;
             if (!frame::parseNumber(value, v))
                 in.fail("value \"" + std::string(value) + "\" is not a number");
-            d.rain = v;
+            if (!shared::isMissing(v)) d.rain = v;
         }
         file.days.push_back(std::move(d));
     }
@@ -216,13 +218,18 @@ RainFile readRainFile(const std::string& path) {
 
 Stats periodStats(double s, double q, int n) {
     Stats st;
-    const double v = q - s * s / n;
-    if (v > 0 && n > 1) {
-        st.mean = s / n;
-        st.sd = std::sqrt(v / (n - 1));
-        st.cv = st.mean != 0 ? 100.0 * st.sd / st.mean : 0.0;
-    }
+    if (n < 1) return st;
+    st.mean = s / n;
+    if (n > 1) st.sd = std::sqrt(std::max(q - s * s / n, 0.0) / (n - 1));
+    st.cv = st.mean != 0 ? 100.0 * st.sd / st.mean : 0.0;
     return st;
+}
+
+std::optional<std::string_view> periodItem(std::string_view boxText) {
+    static constexpr std::string_view kItems[] = {"Annual", "Monthly", "Seasonal", "Weekly"};
+    for (std::string_view item : kItems)
+        if (frame::upper(boxText) == frame::upper(item)) return item;
+    return std::nullopt;
 }
 
 Reports countPasses(const RainFile& file) {
