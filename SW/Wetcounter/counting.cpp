@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/platform/files.h"
+#include "frame/text/dates.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/records.h"
@@ -150,6 +151,10 @@ std::string passReport(const RainFile& file, Pass pass) {
         }
     }
     if (current) endBlock(currentYear);
+    // Sums of squares beyond double precision would print as figures that are not there.
+    for (std::size_t p = 0; p < P; ++p)
+        if (!std::isfinite(qr[p]) || !std::isfinite(sr[p]))
+            throw frame::FileFault(file.name, 0, "the rainfall values are too large to be summed");
 
     out += "\r\n";
     out += shape.statHead1;
@@ -178,6 +183,7 @@ std::string stationText(std::string_view line1) {
 RainFile readRainFile(const std::string& path) {
     frame::RecordReader in = frame::RecordReader::open(path);
     RainFile file;
+    file.name = path;
     if (in.atEnd()) in.fail("no station line");
     file.station = stationText(in.line());
     if (in.atEnd()) in.fail("no header line");
@@ -201,8 +207,11 @@ RainFile readRainFile(const std::string& path) {
         d.month = std::stoi(std::string(m));
         d.day = std::stoi(std::string(dd));
         d.year = std::stoi(d.yearText);
+        // The week table holds 29 February for every year; the date must still be a day of
+        // its own year.
         const auto week = shared::standardWeek(d.month, d.day);
-        if (!week) in.fail("date \"" + date + "\" is no calendar day");
+        if (!week || !frame::isCalendarDay(d.month, d.day, d.year))
+            in.fail("date \"" + date + "\" is no calendar day");
         d.week = *week;
         if (!value.empty()) {
             double v = 0;

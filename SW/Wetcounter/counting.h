@@ -21,6 +21,7 @@ struct Day {
 };
 
 struct RainFile {
+    std::string name;       // the file, as faults name it
     std::string station;    // the station text
     std::vector<Day> days;  // in file order
 };
@@ -51,6 +52,7 @@ Stats periodStats(double s, double q, int n);
 struct Reports {
     std::string weekly, monthly, annual, seasonal;
 };
+// FileFault naming the file when the rainfall is too large for its sums of squares.
 Reports countPasses(const RainFile& file);
 
 // Report base name of an input: the output folder + its file name less the last four

@@ -147,6 +147,9 @@ TEST_F(WetcounterFile, FaultsNameFileAndLine) {
         {"2/30/2000,1\r\n", 3},                    // no calendar day
         {"13/1/2000,1\r\n", 3},
         {"1/0/2000,1\r\n", 3},
+        {"1/1/2001,1\r\n2/29/2001,1\r\n", 4},   // 29 February of a common year
+        {"2/29/1900,1\r\n", 3},
+        {"1/1/0000,1\r\n", 3},                   // no year 0
         {"1/1/2000,1\r\n1/2/2000,abc\r\n", 4},    // value not a number
     };
     for (const Case& c : cases) {
@@ -159,6 +162,13 @@ TEST_F(WetcounterFile, FaultsNameFileAndLine) {
         }
     }
     EXPECT_THROW(wetcounter::readRainFile(write("")), frame::FileFault);   // no records
+    // A value whose square double precision cannot hold gives no report of infinite sums.
+    try {
+        wetcounter::countPasses(wetcounter::readRainFile(write("1/1/2000,1e200\r\n1/1/2001,1\r\n")));
+        ADD_FAILURE() << "no fault for 1e200";
+    } catch (const frame::FileFault& f) {
+        EXPECT_NE(f.file().find("s1.csv"), std::string::npos);
+    }
 }
 
 // Small files, each showing one rule of the statistics or of the missing-value marker, by
