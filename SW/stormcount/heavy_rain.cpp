@@ -1,6 +1,7 @@
 #include "SW/stormcount/heavy_rain.h"
 
 #include <array>
+#include <cmath>
 
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
@@ -43,6 +44,13 @@ Day dayOf(const shared::SingleVariableReader& in) {
     d.mm = in.value(1);
     d.observed = !shared::isMissing(d.mm);
     return d;
+}
+
+// Adds a day's rain to a year's sum; a sum beyond double precision stops the run rather
+// than printing as a figure that is not there.
+void addRain(double& sum, double mm, const shared::SingleVariableReader& in) {
+    sum += mm;
+    if (!std::isfinite(sum)) in.fail("the year's heavy rainfall is too large to be summed");
 }
 
 // The year key of a pass: true when the record's year closes the year the key holds.
@@ -119,14 +127,17 @@ std::string consolidatedReport(const std::string& content, const std::string& na
     };
 
     YearKey key;
+    double yearRain = 0;   // the year's rain of all classes
     while (in.next()) {
         const Day d = dayOf(in);
         if (key.changes(d.year)) {
             writeBlock(key.year);
             key.year = d.year;
+            yearRain = 0;
         }
         season.number = seasonOf(d.month, season.number);
         if (const int k = d.observed ? classOf(d.mm) : 0) {
+            addRain(yearRain, d.mm, in);   // bounds every cell of the year, row 0 included
             table[season.number][2 * k - 2] += 1;
             table[season.number][2 * k - 1] += d.mm;
         }
@@ -194,8 +205,8 @@ void detailedSection(frame::TextOut& out, const std::string& content, const std:
                      r(d.mm, "###0.0", 6));
             ++seasonDays;
             ++yearDays;
+            addRain(yearSum, d.mm, in);   // bounds the season's sum too
             seasonSum += d.mm;
-            yearSum += d.mm;
         }
     }
     seasonLine();

@@ -216,6 +216,21 @@ TEST(HeavyRain, TheMarkerIsNoDayOfRain) {
     EXPECT_EQ(detailedReport(in, "rf.csv", season), lines(detailed));
 }
 
+// A year's rain that double precision cannot sum stops the passes that sum it, instead of
+// printing an infinite sum; the maximum report has no sum and shows the days.
+TEST(HeavyRain, SumsTooLargeStopTheRun) {
+    const std::string in = kHead + "1/1/2000,1e308\r\n6/1/2000,1e308\r\n";
+    for (auto pass : {consolidatedReport, detailedReport}) {
+        Season season;
+        try {
+            pass(in, "rf.csv", season);
+            ADD_FAILURE() << "no fault";
+        } catch (const frame::FileFault& f) {
+            EXPECT_NE(std::string(f.what()).find("rf.csv line 4"), std::string::npos) << f.what();
+        }
+    }
+}
+
 TEST(HeavyRain, StemIsUpperCasedFileNameLessExtension) {
     EXPECT_EQ(stemOf("/data/rf.csv"), "RF");
     EXPECT_EQ(stemOf(" /data/Rain.txt "), "RAIN");
