@@ -87,14 +87,25 @@ TEST(HeavyRain, ConsolidatedWithoutRecords) {
 const std::string kEvents = "Station X,lat 17.3\r\nDate,RF(MM)\r\n1/5/2000,80\r\n3/1/2000,76.5\r\n"
                             "5/31/2000,99.94\r\n6/1/2000,100\r\n12/31/2000,120\r\n1/1/2001,5\r\n6/10/2001,90\r\n";
 
-std::vector<std::string> sectionHead(bool top) {
+std::vector<std::string> sectionHead(bool top, const std::string& station = "Station X,lat 17.3") {
     return {"",
             top ? "Detailed Heavy Rainfall Events Rainfall >= 100"
                 : "Detailed Heavy Rainfall Events Rainfall >= 75 And Rainfall < 100",
             "",
-            (top ? "Station ," : "Station,") + std::string("Station X,lat 17.3"),
+            (top ? "Station ," : "Station,") + station,
             "",
             "Year,Season           ,      Date,Amount,Event"};
+}
+
+// The detailed report of a file without a day of 75 mm or more: both section heads, an
+// empty line and the legend.
+std::string detailedWithoutEvents(const std::string& station) {
+    std::vector<std::string> expected = sectionHead(false, station);
+    const std::vector<std::string> head2 = sectionHead(true, station);
+    expected.insert(expected.end(), head2.begin(), head2.end());
+    expected.insert(expected.end(), {"", ",Winter            :,Jan-Feb", ",Summer            :, Mar-May",
+                                     ",Southwest monsoon :,Jun-Sep", ",Northeast monsoon :,Oct-Dec"});
+    return lines(expected);
 }
 
 // Subtotals at each change of season (none for a season without a day of the class), the
@@ -149,13 +160,8 @@ TEST(HeavyRain, MaximumReportOneLinePerYear) {
 
 TEST(HeavyRain, EmptyFileDetailedReportHoldsHeadersAndLegend) {
     Season season;
-    const std::string got = detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season);
-    std::vector<std::string> expected = sectionHead(false);
-    const std::vector<std::string> head2 = sectionHead(true);
-    expected.insert(expected.end(), head2.begin(), head2.end());
-    expected.insert(expected.end(), {"", ",Winter            :,Jan-Feb", ",Summer            :, Mar-May",
-                                     ",Southwest monsoon :,Jun-Sep", ",Northeast monsoon :,Oct-Dec"});
-    EXPECT_EQ(got, lines(expected));
+    EXPECT_EQ(detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season),
+              detailedWithoutEvents("Station X,lat 17.3"));
 }
 
 TEST(HeavyRain, FaultsNameFileAndLine) {
@@ -206,14 +212,7 @@ TEST(HeavyRain, TheMarkerIsNoDayOfRain) {
     EXPECT_NE(report.find("2000,Total            " + kZeros + "\r\n"), std::string::npos) << report;
     EXPECT_NE(report.find("2001,Total            " + kZeros + "\r\n"), std::string::npos) << report;
 
-    std::vector<std::string> detailed = sectionHead(false);
-    const std::vector<std::string> head2 = sectionHead(true);
-    detailed.insert(detailed.end(), head2.begin(), head2.end());
-    detailed.insert(detailed.end(), {"", ",Winter            :,Jan-Feb", ",Summer            :, Mar-May",
-                                     ",Southwest monsoon :,Jun-Sep", ",Northeast monsoon :,Oct-Dec"});
-    for (auto& l : detailed)
-        if (l.rfind("Station", 0) == 0) l = l.substr(0, l.find(',') + 1) + "S";
-    EXPECT_EQ(detailedReport(in, "rf.csv", season), lines(detailed));
+    EXPECT_EQ(detailedReport(in, "rf.csv", season), detailedWithoutEvents("S"));
 }
 
 // A year's rain that double precision cannot sum stops the passes that sum it, instead of
