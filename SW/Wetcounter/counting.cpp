@@ -1,11 +1,14 @@
 #include "SW/Wetcounter/counting.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/platform/files.h"
+#include "frame/text/dates.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/records.h"
+#include "shared/daily_file.h"
 #include "shared/season.h"
 #include "shared/standard_week.h"
 
@@ -148,6 +151,10 @@ std::string passReport(const RainFile& file, Pass pass) {
         }
     }
     if (current) endBlock(currentYear);
+    // Sums of squares beyond double precision would print as figures that are not there.
+    for (std::size_t p = 0; p < P; ++p)
+        if (!std::isfinite(qr[p]) || !std::isfinite(sr[p]))
+            throw frame::FileFault(file.name, 0, "the rainfall values are too large to be summed");
 
     out += "\r\n";
     out += shape.statHead1;
@@ -176,6 +183,7 @@ std::string stationText(std::string_view line1) {
 RainFile readRainFile(const std::string& path) {
     frame::RecordReader in = frame::RecordReader::open(path);
     RainFile file;
+    file.name = path;
     if (in.atEnd()) in.fail("no station line");
     file.station = stationText(in.line());
     if (in.atEnd()) in.fail("no header line");
@@ -199,14 +207,17 @@ RainFile readRainFile(const std::string& path) {
         d.month = std::stoi(std::string(m));
         d.day = std::stoi(std::string(dd));
         d.year = std::stoi(d.yearText);
+        // The week table holds 29 February for every year; the date must still be a day of
+        // its own year.
         const auto week = shared::standardWeek(d.month, d.day);
-        if (!week) in.fail("date \"" + date + "\" is no calendar day");
+        if (!week || !frame::isCalendarDay(d.month, d.day, d.year))
+            in.fail("date \"" + date + "\" is no calendar day");
         d.week = *week;
         if (!value.empty()) {
             double v = 0;
             if (!frame::parseNumber(value, v))
                 in.fail("value \"" + std::string(value) + "\" is not a number");
-            d.rain = v;
+            if (!shared::isMissing(v)) d.rain = v;
         }
         file.days.push_back(std::move(d));
     }
@@ -216,13 +227,18 @@ RainFile readRainFile(const std::string& path) {
 
 Stats periodStats(double s, double q, int n) {
     Stats st;
-    const double v = q - s * s / n;
-    if (v > 0 && n > 1) {
-        st.mean = s / n;
-        st.sd = std::sqrt(v / (n - 1));
-        st.cv = st.mean != 0 ? 100.0 * st.sd / st.mean : 0.0;
-    }
+    if (n < 1) return st;
+    st.mean = s / n;
+    if (n > 1) st.sd = std::sqrt(std::max(q - s * s / n, 0.0) / (n - 1));
+    st.cv = st.mean != 0 ? 100.0 * st.sd / st.mean : 0.0;
     return st;
+}
+
+std::optional<std::string_view> periodItem(std::string_view boxText) {
+    static constexpr std::string_view kItems[] = {"Annual", "Monthly", "Seasonal", "Weekly"};
+    for (std::string_view item : kItems)
+        if (frame::upper(boxText) == frame::upper(item)) return item;
+    return std::nullopt;
 }
 
 Reports countPasses(const RainFile& file) {

@@ -17,10 +17,11 @@ struct Day {
     int month = 0;
     int day = 0;
     int week = 0;           // standard week 1-52
-    std::optional<double> rain;   // nothing for an empty value field
+    std::optional<double> rain;   // nothing for an empty value field or the marker -99
 };
 
 struct RainFile {
+    std::string name;       // the file, as faults name it
     std::string station;    // the station text
     std::vector<Day> days;  // in file order
 };
@@ -29,7 +30,8 @@ struct RainFile {
 // the line's first character, else the whole line.
 std::string stationText(std::string_view line1);
 
-// Reads a daily rainfall file (station line, header line, date/value records). A FileFault
+// Reads a daily rainfall file (station line, header line, date/value records); -99 in any
+// written form is not observed and keeps no value. A FileFault
 // naming the file and line for a record without exactly two fields, a date that is not
 // month/day/year with a four-digit year, a day that is no calendar day, a value that is not
 // a number, and for a file without records.
@@ -38,7 +40,9 @@ RainFile readRainFile(const std::string& path);
 enum class Pass { Weekly, Monthly, Annual, Seasonal };
 
 // Mean, sample SD and CV (%) of a period from its sum S and sum of squares Q over n
-// years; all 0 unless the variance term is positive and n > 1. The CV is 0 when the mean is.
+// years: the mean S / n for n >= 1; the SD from the variance term Q - S*S/n (taken as 0
+// when rounding leaves it below 0) for n > 1, else 0; the CV 100 * SD / mean, 0 when the
+// mean is 0.
 struct Stats {
     double mean = 0, sd = 0, cv = 0;
 };
@@ -48,6 +52,7 @@ Stats periodStats(double s, double q, int n);
 struct Reports {
     std::string weekly, monthly, annual, seasonal;
 };
+// FileFault naming the file when the rainfall is too large for its sums of squares.
 Reports countPasses(const RainFile& file);
 
 // Report base name of an input: the output folder + its file name less the last four
@@ -55,6 +60,10 @@ Reports countPasses(const RainFile& file);
 std::string reportBase(const std::string& outputFolder, const std::string& inputPath);
 std::string reportPath(const std::string& outputFolder, const std::string& inputPath,
                        std::string_view period);
+
+// The period of the view button: the list item ("Annual", "Monthly", "Seasonal", "Weekly")
+// that the box's text names, letter case not counting; nothing for any other text.
+std::optional<std::string_view> periodItem(std::string_view boxText);
 
 // Reads one input and writes its four reports into the output folder.
 void countFile(const std::string& inputPath, const std::string& outputFolder);

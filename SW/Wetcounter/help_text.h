@@ -9,7 +9,7 @@ inline constexpr const char* kHelpText =
     "What it does: for every year of a daily rainfall file, counts the rainy days (2.5 mm or\n"
     "more) and totals the rainfall in each standard week, each month, the whole year and each\n"
     "season, then gives the mean, standard deviation and coefficient of variation (%) of every\n"
-    "period over the years. Values are used as read: -99 is not treated as missing.\n"
+    "period over the years. -99 marks a day not observed: it adds no rain, is no rainy day.\n"
     "\n"
     "What it reads: a daily rainfall file - station line, header line, then one record a day:\n"
     "the date as month/day/year and the rainfall in mm.\n"

@@ -4,7 +4,6 @@
 
 #include "SW/Wetcounter/counting.h"
 #include "SW/Wetcounter/help_text.h"
-#include "frame/platform/files.h"
 
 namespace wetcounter {
 
@@ -58,13 +57,13 @@ void Window::process() {
 
 void Window::view() {
     const std::string path = trimmed("Text1");
-    const std::string period = text("Combo1");
+    // Only a list item names a report; the grey prompt and any other typed text name none.
+    const auto period = periodItem(text("Combo1"));
     std::string failure;
-    // A typed period becomes part of the report's file name: it must be a plain name.
-    if (period.empty() || period == "Period" || !frame::fs::isPlainName(period)) failure = "Period NOT selected";
+    if (!period) failure = "Period NOT selected";
     if (path.empty()) failure = "No Data file selected";
     if (!failure.empty()) return say(failure);
-    viewReport(reportPath(outputFolder(), path, period));
+    viewReport(reportPath(outputFolder(), path, *period));
 }
 
 }  // namespace wetcounter

@@ -1,12 +1,15 @@
 #include "SW/rainshortfall/deficit.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "frame/platform/files.h"
+#include "frame/text/dates.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
+#include "frame/text/single_value.h"
 #include "shared/daily_file.h"
 #include "shared/single_variable_file.h"
 
@@ -16,7 +19,8 @@ namespace {
 
 struct YearSlot {
     int year = 0;
-    float total = 0;   // mm, single precision as the totals are kept
+    float total = 0;         // mm, single precision as the totals are kept
+    bool observed = false;   // the year holds a value that is not missing
 };
 
 std::string r(float v, std::string_view pattern, std::size_t w) {
@@ -74,35 +78,63 @@ std::string droughtReport(std::string content, const std::string& name) {
     out.line(kRule);
 
     std::array<YearSlot, kMaxYears + 1> slots{};   // 1-based
-    int n = 0;
+    int slotsOpen = 0;
     float grand = 0;
     std::string key;
+    // The grand total takes a year's total when the year closes; a sum beyond single
+    // precision stops the run rather than turning infinite.
+    auto closeYear = [&](long line) {
+        if (slotsOpen == 0) return;
+        const double sum = static_cast<double>(grand) + static_cast<double>(slots[slotsOpen].total);
+        if (!(std::fabs(sum) <= FLT_MAX))
+            throw frame::FileFault(name, line, "the rainfall of all years is too large to be summed");
+        grand = static_cast<float>(sum);
+    };
     while (in.next()) {
+        if (!frame::parseDate(in.dateText()))
+            in.fail("the date \"" + std::string(in.dateText()) +
+                    "\" is not a calendar date written month/day/four-digit year");
         const std::string year = lastFour(in.dateText());
         if (key.empty() || year != key) {
-            if (n > 0) grand += slots[n].total;
-            if (n == kMaxYears)
+            closeYear(in.lineNumber());
+            if (slotsOpen == kMaxYears)
                 in.fail("more than " + std::to_string(kMaxYears) + " years in one file (year " + year + ")");
             key = year;
-            ++n;
-            slots[n] = {static_cast<int>(frame::valueOf(key)), 0.0f};
+            ++slotsOpen;
+            slots[slotsOpen] = {static_cast<int>(frame::valueOf(key)), 0.0f, false};
         }
         if (in.field(1) == kMissingText) continue;
-        // The value as read is added to the single-precision total, rounded once per day:
-        // rounding each value to single first would drift the totals and the deviations.
-        slots[n].total = static_cast<float>(static_cast<double>(slots[n].total) + in.value(1));
+        const double value = in.value(1);
+        if (shared::isMissing(value)) continue;
+        // A value single precision cannot hold stops the run. The value as read is added to
+        // the single-precision total, rounded once per day: rounding each value to single
+        // first would drift the totals and the deviations.
+        (void)frame::toSingle(value, in.field(1), name, in.lineNumber());
+        YearSlot& slot = slots[slotsOpen];
+        const double total = static_cast<double>(slot.total) + value;
+        if (!(std::fabs(total) <= FLT_MAX)) in.fail("the year's rainfall total is too large to be summed");
+        slot.total = static_cast<float>(total);
+        slot.observed = true;
     }
-    if (n > 0) grand += slots[n].total;
-    // An input without years, or whose years sum to 0, has no mean to compare with: every
-    // deviation is then taken as 0 rather than a division by zero.
-    const float mean = n > 0 ? grand / static_cast<float>(n) : 0.0f;
+    closeYear(in.lineNumber());
+    // Only years with an observed value count: a year of nothing but missing values is
+    // listed as NO DATA and left out of n, the mean, the classes and the Total.
+    int n = 0;
+    for (int i = 1; i <= slotsOpen; ++i) n += slots[i].observed ? 1 : 0;
+    if (n == 0) throw frame::FileFault(name, 0, "the file holds no observed rainfall value: no year can be rated");
+    // Years that sum to 0 have no mean to compare with: every deviation is then taken as 0
+    // rather than a division by zero.
+    const float mean = grand / static_cast<float>(n);
 
     std::array<int, 3> counts{};
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= slotsOpen; ++i) {
         const YearSlot& s = slots[i];
         std::string row = kBlanks5 + frame::rightField(std::to_string(i), 5) + ". " + r(static_cast<float>(s.year), "####", 4);
-        if (s.total > 0) {
-            const float d = mean != 0 ? 100.0f * (s.total - mean) / mean : 0.0f;
+        if (s.observed && s.total > 0) {
+            // Worked in double and rounded once to single: 100 x (T - mean) may pass the
+            // largest single value although the deviation itself is small.
+            const float d = mean != 0 ? static_cast<float>(100.0 * (static_cast<double>(s.total) - mean) / mean)
+                                      : 0.0f;
             const DroughtClass c = classOf(d);
             ++counts[static_cast<int>(c)];
             row += r(s.total, "####0.#0", 8) + r(d, "###0.###0", 10) + "   " + std::string(classText(c));
@@ -113,7 +145,7 @@ std::string droughtReport(std::string content, const std::string& name) {
     }
     out.line(kRule);
     out.line("");
-    auto share = [&](int c) { return n > 0 ? 100.0 * c / n : 0.0; };
+    auto share = [&](int c) { return 100.0 * c / n; };
     out.line(std::string(15, ' ') + "Drought Information");
     out.line(kBlanks10 + "------------------------------");
     out.line(kBlanks10 + "Drought        No. of  Drought");

@@ -8,7 +8,9 @@
 namespace rainshortfall {
 
 inline constexpr int kMaxYears = 200;
-inline constexpr std::string_view kMissingText = "-99.9";   // the only missing value here
+// Missing values: this program's own text -99.9, and the suite's marker -99 in any
+// written form (-99, -99.0, -99.00).
+inline constexpr std::string_view kMissingText = "-99.9";
 
 // The class of a year by its deviation d (%) from the mean: d >= 0, or a deficit that rounds
 // half up to at most 25, is "No Drought"; 26 to 50 "Moderate"; above 50 "Severe".
@@ -20,8 +22,11 @@ std::string_view classText(DroughtClass c);
 // characters + ".txt". FileFault for a file name shorter than four characters.
 std::string reportPath(const std::string& outputFolder, const std::string& input);
 
-// The whole drought report of one file's text. FileFault (naming the file and line) for a
-// line 2 or a record that is not two fields, a value that is not a number, or a 201st year.
+// The whole drought report of one file's text. A year without an observed value is listed
+// as NO DATA and counts in neither n nor the mean. FileFault (naming the file and line) for
+// a line 2 or a record that is not two fields, a date that is not month/day/four-digit year
+// naming a calendar day, a value that is not a number or that single precision cannot
+// hold, or a 201st year; FileFault naming the file when no year holds an observed value.
 std::string droughtReport(std::string content, const std::string& name);
 
 // Reads the input and writes its report into the output folder (never over the input).

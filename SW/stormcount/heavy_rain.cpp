@@ -1,8 +1,10 @@
 #include "SW/stormcount/heavy_rain.h"
 
 #include <array>
+#include <cmath>
 
 #include "frame/platform/files.h"
+#include "frame/text/dates.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
@@ -27,22 +29,29 @@ struct Day {
     int year = 0;
     int month = 0;
     double mm = 0;
+    bool observed = true;   // false for the marker -99 in any written form
 };
 
-// Year from the last four characters of the date text, month from the text before its
-// first "/"; the value as a number.
-Day dayOf(const shared::SingleVariableReader& in, std::string_view date) {
+// The date text as month/day/four-digit year naming a calendar day, else a fault naming
+// the line; the value as a number.
+Day dayOf(const shared::SingleVariableReader& in) {
     Day d;
     d.date = std::string(in.dateText());
-    const std::size_t slash = date.find('/');
-    if (slash == std::string_view::npos) in.fail("the date " + d.date + " holds no \"/\"");
-    d.month = static_cast<int>(frame::valueOf(date.substr(0, slash)));
-    d.year = static_cast<int>(frame::valueOf(date.size() > 4 ? date.substr(date.size() - 4) : date));
+    const auto date = frame::parseDate(d.date);
+    if (!date) in.fail("the date \"" + d.date + "\" is not a calendar date written month/day/four-digit year");
+    d.month = date->month;
+    d.year = date->year;
     d.mm = in.value(1);
+    d.observed = !shared::isMissing(d.mm);
     return d;
 }
 
-Day dayOf(const shared::SingleVariableReader& in) { return dayOf(in, in.dateText()); }
+// Adds a day's rain to a year's sum; a sum beyond double precision stops the run rather
+// than printing as a figure that is not there.
+void addRain(double& sum, double mm, const shared::SingleVariableReader& in) {
+    sum += mm;
+    if (!std::isfinite(sum)) in.fail("the year's heavy rainfall is too large to be summed");
+}
 
 // The year key of a pass: true when the record's year closes the year the key holds.
 struct YearKey {
@@ -118,14 +127,17 @@ std::string consolidatedReport(const std::string& content, const std::string& na
     };
 
     YearKey key;
+    double yearRain = 0;   // the year's rain of all classes
     while (in.next()) {
         const Day d = dayOf(in);
         if (key.changes(d.year)) {
             writeBlock(key.year);
             key.year = d.year;
+            yearRain = 0;
         }
         season.number = seasonOf(d.month, season.number);
-        if (const int k = classOf(d.mm)) {
+        if (const int k = d.observed ? classOf(d.mm) : 0) {
+            addRain(yearRain, d.mm, in);   // bounds every cell of the year, row 0 included
             table[season.number][2 * k - 2] += 1;
             table[season.number][2 * k - 1] += d.mm;
         }
@@ -170,7 +182,7 @@ void detailedSection(frame::TextOut& out, const std::string& content, const std:
     };
     while (in.next()) {
         const std::string field = frame::rightField(in.dateText(), 10);
-        const Day d = dayOf(in, frame::trim(field));
+        const Day d = dayOf(in);
         if (key.changes(d.year)) {
             seasonLine();
             yearLine();
@@ -188,13 +200,13 @@ void detailedSection(frame::TextOut& out, const std::string& content, const std:
             seasonSum = 0;
             running = season.number;
         }
-        if (classOf(d.mm) == cls) {
+        if (d.observed && classOf(d.mm) == cls) {
             out.line(yearText(key.year) + "," + std::string(seasonLabel(season.number)) + "," + field + "," +
                      r(d.mm, "###0.0", 6));
             ++seasonDays;
             ++yearDays;
+            addRain(yearSum, d.mm, in);   // bounds the season's sum too
             seasonSum += d.mm;
-            yearSum += d.mm;
         }
     }
     seasonLine();
@@ -226,25 +238,28 @@ std::string maximumReport(const std::string& content, const std::string& name, S
     constexpr double kStart = -9999;
     double largest = kStart;
     std::string date;
-    auto yearLine = [&] { out.line(frame::rightField(date, 10) + "," + r(largest, "####.0", 6)); };
+    bool observed = false;   // the year holds a day that is not the marker
+    // A year without an observed day (or a file without records) has no wettest day.
+    auto yearLine = [&] {
+        if (observed) out.line(frame::rightField(date, 10) + "," + r(largest, "####.0", 6));
+        observed = false;
+    };
     YearKey key;
-    bool any = false;
     while (in.next()) {
         const Day d = dayOf(in);
-        any = true;
         if (key.changes(d.year)) {
             yearLine();
             key.year = d.year;
             largest = kStart;
         }
         season.number = seasonOf(d.month, season.number);
-        if (d.mm > largest) {
+        if (d.observed && d.mm > largest) {
             largest = d.mm;
             date = d.date;
         }
+        observed = observed || d.observed;
     }
-    // A file without records has no wettest day to show.
-    if (any) yearLine();
+    yearLine();
     return out.take();
 }
 

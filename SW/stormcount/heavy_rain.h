@@ -10,7 +10,7 @@
 namespace stormcount {
 
 // Heavy rainfall class of one day's rain: 1 from 10 mm, 2 from 25, 3 from 50, 4 from 75,
-// 5 from 100 mm; 0 below 10 mm (the marker -99 included).
+// 5 from 100 mm; 0 below 10 mm.
 int classOf(double mm);
 
 // Season of a month (1 Jan-Feb, 2 Mar-May, 3 Jun-Sep, 4 Oct-Dec); any other month keeps
@@ -27,20 +27,23 @@ inline constexpr std::string_view kMaximum = "_Maximum Heavy Rainfall Events.csv
 std::string stemOf(const std::string& listedPath);
 
 // The season of the last record read. It runs on from record to record through every pass
-// and every file of one run, so a record without a valid month takes the season of the
-// record before it, whichever pass or file that was in.
+// and every file of one run; every record read names a calendar month, so each record
+// sets its own season (a date that names none stops the run first).
 struct Season {
     int number = 0;
 };
 
-// The three reports of one file's text. FileFault (naming the file and line) for a record
-// that is not two fields, a date text without "/" or a value that is not a number.
+// The three reports of one file's text. The marker -99 in any written form is not
+// observed: it enters no class, no sum and no year's maximum. FileFault (naming the file
+// and line) for a record that is not two fields, a date that is not month/day/four-digit
+// year naming a calendar day, or a value that is not a number.
 std::string consolidatedReport(const std::string& content, const std::string& name, Season& season);
 std::string detailedReport(const std::string& content, const std::string& name, Season& season);
 std::string maximumReport(const std::string& content, const std::string& name, Season& season);
 
-// Runs the four passes over the input and writes its three reports into the output folder
-// (never over the input).
+// Runs the four passes over the input, opened by its path as listed (only the report stems
+// are upper-cased), and writes its three reports into the output folder (never over the
+// input).
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season);
 
 }  // namespace stormcount

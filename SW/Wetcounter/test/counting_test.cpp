@@ -13,6 +13,8 @@ namespace {
 
 using wetcounter::periodStats;
 
+// The mean is S / n whatever the variance term V = Q - S*S/n; the SD needs n > 1 and takes
+// a V that rounding leaves below 0 as 0; the CV is 0 when the mean is.
 TEST(WetcounterStats, VarianceRule) {
     struct Case {
         double s, q;
@@ -20,10 +22,12 @@ TEST(WetcounterStats, VarianceRule) {
         double mean, sd, cv;
     } cases[] = {
         {30, 500, 2, 15, 7.0710678, 47.1404521},  // week-1 totals 10 and 20
-        {24, 288, 2, 0, 0, 0},                     // 12 and 12: V = 0, the mean shows 0 too
-        {12.5, 156.25, 1, 0, 0, 0},                // one year
+        {24, 288, 2, 12, 0, 0},                    // 12 and 12: V = 0, the mean is still 12
+        {12.5, 156.25, 1, 12.5, 0, 0},             // one year: that year's own value
         {0, 0, 3, 0, 0, 0},                        // no rain in any year
-        {0, 200, 2, 0, 14.1421356, 0},                   // -10 and 10: mean 0, no CV
+        {0, 200, 2, 0, 14.1421356, 0},             // -10 and 10: mean 0, no CV
+        {30.3, 306.03 - 1e-12, 3, 10.1, 0, 0},    // 10.1 three times: V a rounding below 0
+        {5, 25, 0, 0, 0, 0},                       // no year: nothing to divide by
     };
     for (const Case& c : cases) {
         const auto st = periodStats(c.s, c.q, c.n);
@@ -51,7 +55,8 @@ protected:
 };
 
 // Two years: 2000 with two rainy days in week 1 (12.5 mm), 29 February (2.4 mm, no rainy
-// day) and a -99 in July (week 27); 2001 with 20 mm on 1 January and an empty value.
+// day) and a -99 in July (week 27, not observed); 2001 with 20 mm on 1 January and an
+// empty value.
 TEST_F(WetcounterFile, ReportsOfTwoYears) {
     const auto file = wetcounter::readRainFile(
         write("1/1/2000,10\r\n01/02/2000, 2.5\r\n2/29/2000,2.4\r\n7/5/2000,-99\r\n1/1/2001,20\n1/3/2001,\r\n"));
@@ -64,7 +69,7 @@ TEST_F(WetcounterFile, ReportsOfTwoYears) {
               (std::vector<std::string>{"", "Weekly wetcounter", "", "Station A", "Year,week,Wetcounter,Rainfall",
                                         "2000,   1,         2,    12.5"}));
     EXPECT_EQ(w[5 + 8], "2000,   9,         0,     2.4");
-    EXPECT_EQ(w[5 + 26], "2000,  27,         0,   -99.0");
+    EXPECT_EQ(w[5 + 26], "2000,  27,         0,     0.0");   // the -99 adds nothing
     EXPECT_EQ(w[5 + 51], "2000,  52,         0,     0.0");
     EXPECT_EQ(w[5 + 52], "2001,   1,         1,    20.0");
     EXPECT_EQ(w[109], "");
@@ -81,7 +86,7 @@ TEST_F(WetcounterFile, ReportsOfTwoYears) {
     EXPECT_EQ(m[4], "Year,Month,Wetcounter,Rainfall");
     EXPECT_EQ(m[5], "2000,    1,       2.0,    12.5");
     EXPECT_EQ(m[6], "2000,    2,       0.0,     2.4");
-    EXPECT_EQ(m[11], "2000,    7,       0.0,   -99.0");
+    EXPECT_EQ(m[11], "2000,    7,       0.0,     0.0");
     EXPECT_EQ(m[17], "2001,    1,       1.0,    20.0");
     EXPECT_EQ(m[30], "Month,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
     EXPECT_EQ(m[31], "     ,    Mean,      SD,      CV,      Mean,        SD,        CV");
@@ -89,25 +94,25 @@ TEST_F(WetcounterFile, ReportsOfTwoYears) {
 
     EXPECT_EQ(mstest::lines(r.annual),
               (std::vector<std::string>{"", "Annual wetcounter", "", "Station A", "Year,Wetcounter,Rainfall",
-                                        "2000,      2.00,  -84.10", "2001,      1.00,   20.00", "",
+                                        "2000,      2.00,   14.90", "2001,      1.00,   20.00", "",
                                         "Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter",
                                         "    Mean,      SD,      CV,      Mean,        SD,        CV",
-                                        "  -32.05,   73.61, -229.67,      1.50,      0.71,     47.14", "",
+                                        "   17.45,    3.61,   20.67,      1.50,      0.71,     47.14", "",
                                         "Data base :2000-2001"}));
 
     const auto s = mstest::lines(r.seasonal);
     ASSERT_EQ(s.size(), 6u + 2 + 3 + 4 + 2);
     EXPECT_EQ(s[4], "    ,    Winter,  Winter,   Summmer, Summmer,South West,South West,Norht East,Norht East");
     EXPECT_EQ(s[5], "Year,Wetcounter,Rainfall,Wetcounter,Rainfall,Wetcounter,  Rainfall,Wetcounter,  Rainfall");
-    EXPECT_EQ(s[6], "2000,      2.00,   14.90,      0.00,    0.00,      0.00,    -99.00,      0.00,      0.00");
+    EXPECT_EQ(s[6], "2000,      2.00,   14.90,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(s[7], "2001,      1.00,   20.00,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(s[9], "Season              ,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
     EXPECT_EQ(s[10], "                    ,    Mean,      SD,      CV,      Mean,        SD,        CV");
     // Winter totals 14.9 and 20: S = 34.9, Q = 622.01, V = 13.005.
     EXPECT_EQ(s[11], "Winter (Jan-Feb)    ,   17.45,    3.61,   20.67,      1.50,      0.71,     47.14");
     EXPECT_EQ(s[12], "Summer (Mar-May)    ,    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
-    // -99 and 0: S = -99, Q = 9801, V = 4900.5; mean -49.5, SD 70.0036.
-    EXPECT_EQ(s[13], "South West (Jun-Sep),  -49.50,   70.00, -141.42,      0.00,      0.00,      0.00");
+    // The -99 of July is not observed: no rain in the southwest monsoon of either year.
+    EXPECT_EQ(s[13], "South West (Jun-Sep),    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(s[14], "North East (Oct-Dec),    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(s[16], "Data base :2000-2001");
 }
@@ -122,8 +127,8 @@ TEST_F(WetcounterFile, YearBlocksAreRunsOfTheSameYear) {
     EXPECT_EQ(a[5], "2001,      1.00,    3.00");
     EXPECT_EQ(a[6], "2002,      1.00,    4.00");
     EXPECT_EQ(a[7], "2001,      1.00,    5.00");
-    // Rainfall 3, 4, 5 over n = 3: mean 4, SD 1, CV 25; counts 1, 1, 1: V = 0.
-    EXPECT_EQ(a[11], "    4.00,    1.00,   25.00,      0.00,      0.00,      0.00");
+    // Rainfall 3, 4, 5 over n = 3: mean 4, SD 1, CV 25; counts 1, 1, 1: mean 1, V = 0.
+    EXPECT_EQ(a[11], "    4.00,    1.00,   25.00,      1.00,      0.00,      0.00");
     EXPECT_EQ(a[13], "Data base :2001-2001");
     EXPECT_EQ(mstest::lines(r.weekly).size(), 5u + 156 + 3 + 52 + 2);
     EXPECT_EQ(mstest::lines(r.monthly).size(), 5u + 36 + 3 + 12 + 2);
@@ -142,6 +147,9 @@ TEST_F(WetcounterFile, FaultsNameFileAndLine) {
         {"2/30/2000,1\r\n", 3},                    // no calendar day
         {"13/1/2000,1\r\n", 3},
         {"1/0/2000,1\r\n", 3},
+        {"1/1/2001,1\r\n2/29/2001,1\r\n", 4},   // 29 February of a common year
+        {"2/29/1900,1\r\n", 3},
+        {"1/1/0000,1\r\n", 3},                   // no year 0
         {"1/1/2000,1\r\n1/2/2000,abc\r\n", 4},    // value not a number
     };
     for (const Case& c : cases) {
@@ -154,6 +162,76 @@ TEST_F(WetcounterFile, FaultsNameFileAndLine) {
         }
     }
     EXPECT_THROW(wetcounter::readRainFile(write("")), frame::FileFault);   // no records
+    // A value whose square double precision cannot hold gives no report of infinite sums.
+    try {
+        wetcounter::countPasses(wetcounter::readRainFile(write("1/1/2000,1e200\r\n1/1/2001,1\r\n")));
+        ADD_FAILURE() << "no fault for 1e200";
+    } catch (const frame::FileFault& f) {
+        EXPECT_NE(f.file().find("s1.csv"), std::string::npos);
+    }
+}
+
+// Small files, each showing one rule of the statistics or of the missing-value marker, by
+// one line of one report (index into its lines).
+TEST_F(WetcounterFile, MeansOfEqualYearsAndTheMarkerNeverCounted) {
+    std::string twelveJanuaries;   // twelve days of 3 mm in each January of 2000 and 2001
+    for (const char* y : {"2000", "2001"})
+        for (int d = 1; d <= 12; ++d) twelveJanuaries += "1/" + std::to_string(d) + "/" + y + ",3\r\n";
+    struct Case {
+        std::string body;
+        wetcounter::Pass pass;
+        std::size_t line;
+        std::string expected;
+    } cases[] = {
+        // 12 and 12 rainy days: mean 12, SD 0, CV 0; 36 mm in each January likewise.
+        {twelveJanuaries, wetcounter::Pass::Monthly, 5 + 24 + 3,
+         "    1,   36.00,    0.00,    0.00,     12.00,      0.00,      0.00"},
+        // The years' counts 12 and 12, rainfall 36 and 36: each mean is the years' value.
+        {twelveJanuaries, wetcounter::Pass::Annual, 5 + 2 + 3,
+         "   36.00,    0.00,    0.00,     12.00,      0.00,      0.00"},
+        // One year of data: the means are that year's own values (12.4 mm, one rainy day).
+        {"1/1/2000,10\r\n1/2/2000,2.4\r\n", wetcounter::Pass::Annual, 5 + 1 + 3,
+         "   12.40,    0.00,    0.00,      1.00,      0.00,      0.00"},
+        {"1/1/2000,10\r\n1/2/2000,2.4\r\n", wetcounter::Pass::Seasonal, 6 + 1 + 3,
+         "Winter (Jan-Feb)    ,   12.40,    0.00,    0.00,      1.00,      0.00,      0.00"},
+        // -99 in each written form adds nothing and is no rainy day: the year holds 5 mm.
+        {"1/1/2000,-99\r\n1/2/2000,-99.0\r\n1/3/2000, -99.00 \r\n1/4/2000,5\r\n", wetcounter::Pass::Annual, 5,
+         "2000,      1.00,    5.00"},
+        {"1/1/2000,-99\r\n1/2/2000,-99.0\r\n1/3/2000, -99.00 \r\n1/4/2000,5\r\n", wetcounter::Pass::Weekly, 5,
+         "2000,   1,         1,     5.0"},
+        {"1/1/2000,-99\r\n1/2/2000,-99.0\r\n1/3/2000, -99.00 \r\n1/4/2000,5\r\n", wetcounter::Pass::Monthly, 5,
+         "2000,    1,       1.0,     5.0"},
+        // A year of nothing but the marker shows 0 days and 0 mm in its period.
+        {"6/1/2000,-99\r\n6/2/2000,-99.0\r\n", wetcounter::Pass::Seasonal, 6,
+         "2000,      0.00,    0.00,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00"},
+        // -99.9 is no marker: it is a (negative) value like any other.
+        {"1/1/2000,-99.9\r\n1/2/2000,5\r\n", wetcounter::Pass::Annual, 5, "2000,      1.00,  -94.90"},
+    };
+    for (const Case& c : cases) {
+        const auto r = wetcounter::countPasses(wetcounter::readRainFile(write(c.body)));
+        const std::string& text = c.pass == wetcounter::Pass::Weekly    ? r.weekly
+                                  : c.pass == wetcounter::Pass::Monthly ? r.monthly
+                                  : c.pass == wetcounter::Pass::Annual  ? r.annual
+                                                                        : r.seasonal;
+        const auto ls = mstest::lines(text);
+        ASSERT_LT(c.line, ls.size()) << c.body;
+        EXPECT_EQ(ls[c.line], c.expected) << c.body;
+    }
+}
+
+TEST(WetcounterNames, PeriodItemsOfTheViewButton) {
+    const struct {
+        const char* text;
+        const char* item;   // nullptr: no period chosen
+    } cases[] = {
+        {"Annual", "Annual"}, {"monthly", "Monthly"}, {"SEASONAL", "Seasonal"}, {"wEEKLY", "Weekly"},
+        {"Output", nullptr},  {"", nullptr},          {"Period", nullptr},      {"Annual ", nullptr},
+        {"Daily", nullptr},   {"../x", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto item = wetcounter::periodItem(c.text);
+        EXPECT_EQ(item.value_or("none"), c.item ? c.item : "none") << c.text;
+    }
 }
 
 TEST(WetcounterNames, ReportPaths) {

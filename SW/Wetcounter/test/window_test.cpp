@@ -61,9 +61,25 @@ TEST_F(WetcounterWindow, ChecksOfBothButtons) {
               "message Period NOT selected\nbeep 500 200\n");
     EXPECT_EQ(drive("set Text1 " + root + "data/s1.csv\nset Combo1 ../../x\nclick view\n"),
               "message Period NOT selected\nbeep 500 200\n");
-    // The grey prompt counts as a period.
-    EXPECT_EQ(drive("set Text1 " + root + "data/s1.csv\nclick view\n"),
-              "view text " + root + "output/s1 Output wetcounter.csv\n");
+}
+
+// Only the four list items name a period, letter case not counting; the grey prompt
+// "Output" still in the box names none, and starts no viewer.
+TEST_F(WetcounterWindow, ViewNamesOnlyAListItem) {
+    const std::string file = "set Text1 " + root + "data/s1.csv\n";
+    const struct {
+        std::string steps, out;
+    } cases[] = {
+        {"", "message Period NOT selected\nbeep 500 200\n"},   // the prompt from load
+        {"set Combo1 Output\n", "message Period NOT selected\nbeep 500 200\n"},
+        {"set Combo1 Daily\n", "message Period NOT selected\nbeep 500 200\n"},
+        {"set Combo1 annual\n", "view text " + root + "output/s1 Annual wetcounter.csv\n"},
+        {"set Combo1 WEEKLY\n", "view text " + root + "output/s1 Weekly wetcounter.csv\n"},
+        {"choose Combo1 Monthly\n", "view text " + root + "output/s1 Monthly wetcounter.csv\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drive(file + c.steps + "click view\n"), c.out) << c.steps;
+    // Both tests fail: the path's text is the one shown.
+    EXPECT_EQ(drive("click view\n"), "message No Data file selected\nbeep 500 200\n");
 }
 
 TEST_F(WetcounterWindow, BatchRunWritesFourReportsPerFile) {

@@ -51,21 +51,45 @@ TEST(DroughtClass, BoundsOfTheRoundedDeficit) {
     for (const auto& c : cases) EXPECT_EQ(classOf(c.d), c.c) << c.d;
 }
 
-// Three years, mean 820.15: 1998 is the worked example (612.4 mm, -25.3307 %, No Drought,
-// its -99.9 on the first day adding nothing); 1999 has only -99.9 and is NO DATA but counts
-// in n and the mean; 2000 sums its -99 as rain (1947.05 - 99 = 1848.05).
+// The worked example: 1998 holds 612.4 mm (its -99.9 on the first day adding nothing)
+// against a mean of 820.15 mm, -25.3307 %, No Drought. 1999 holds only missing values and
+// is NO DATA, out of n and the mean; 2000's -99 and -99.0 add nothing (1027.9 mm).
 TEST(DroughtReport, YearTableAndInformation) {
     const std::string in =
         "Station X, 17.3N, 78.4E\r\nDate,RF(MM)\r\n"
         "1/1/1998,-99.9\r\n1/2/1998,600\r\n1/3/1998, 12.4 \r\n"
         "1/1/1999,-99.9\r\n1/2/1999,-99.9\r\n"
-        "1/1/2000,1947.05\r\n1/2/2000,-99\r\n";
+        "1/1/2000,1027.9\r\n1/2/2000,-99\r\n1/3/2000,-99.0\r\n";
     const std::string expected = head("Station X 17.3N 78.4E") +
                                  B5 + "    1. 1998  612.40  -25.3307   No Drought\r\n" +
                                  B5 + "    2. 1999  ---  NO DATA  ---\r\n" +
-                                 B5 + "    3. 2000 1848.05  125.3307   No Drought\r\n" +
-                                 tail("   2", "  67", "   0", "   0", "   0", "   0", "   3");
+                                 B5 + "    3. 2000 1027.90   25.3307   No Drought\r\n" +
+                                 tail("   2", " 100", "   0", "   0", "   0", "   0", "   2");
     EXPECT_EQ(droughtReport(in, "rf.csv"), expected);
+}
+
+// Small files, one per rule of the missing values, the years counted and the dates, each
+// with its whole year table and information counts.
+TEST(DroughtReport, MissingYearsAndMarkersCountNowhere) {
+    const struct {
+        std::string body, rows, tail;
+    } cases[] = {
+        // -99 in each written form and -99.9 add nothing: 100 and 300 mm, mean 200.
+        {"1/1/2000,100\n1/2/2000,-99\n1/3/2000,-99.0\n1/4/2000, -99.00\n1/1/2001,300\n1/2/2001,-99.9\n",
+         B5 + "    1. 2000  100.00  -50.0000   Moderate\r\n" + B5 + "    2. 2001  300.00   50.0000   No Drought\r\n",
+         tail("   1", "  50", "   1", "  50", "   0", "   0", "   2")},
+        // A NO DATA year among 300, 500, 900 and 1500 mm: n = 4, mean 800.
+        {"1/1/2001,300\n1/1/2002,-99\n1/2/2002,-99.9\n1/1/2003,500\n1/1/2004,900\n1/1/2005,1500\n",
+         B5 + "    1. 2001  300.00  -62.5000   Severe\r\n" + B5 + "    2. 2002  ---  NO DATA  ---\r\n" + B5 +
+             "    3. 2003  500.00  -37.5000   Moderate\r\n" + B5 + "    4. 2004  900.00   12.5000   No Drought\r\n" +
+             B5 + "    5. 2005 1500.00   87.5000   No Drought\r\n",
+         tail("   2", "  50", "   1", "  25", "   1", "  25", "   4")},
+        // A year whose first value is the marker: its other days still count.
+        {"1/1/2000,-99\n1/2/2000,40\n1/1/2001,160\n",
+         B5 + "    1. 2000   40.00  -60.0000   Severe\r\n" + B5 + "    2. 2001  160.00   60.0000   No Drought\r\n",
+         tail("   1", "  50", "   0", "   0", "   1", "  50", "   2")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(droughtReport("S\nDate,RF\n" + c.body, "rf.csv"), head("S") + c.rows + c.tail) << c.body;
 }
 
 // Mean 100: 74.5 mm is a deficit of exactly 25.5 % (Moderate), 49.5 mm of 50.5 % (Severe);
@@ -94,14 +118,17 @@ TEST(DroughtReport, DailyValuesAddedToTheTotalAsRead) {
     EXPECT_EQ(droughtReport(in, "rf.csv"), expected);
 }
 
-// Without rain there is no mean: no deviation, no class and no division by zero. A "No
-// Drought" count of 0 is blank, the other counts show 0.
-TEST(DroughtReport, NoRainAtAllAndNoRecords) {
-    EXPECT_EQ(droughtReport("S\nDate,RF\n1/1/2000,-99.9\n", "rf.csv"),
-              head("S") + B5 + "    1. 2000  ---  NO DATA  ---\r\n" +
-                  tail("    ", "   0", "   0", "   0", "   0", "   0", "   1"));
-    EXPECT_EQ(droughtReport("S\nDate,RF\n", "rf.csv"),
-              head("S") + tail("    ", "   0", "   0", "   0", "   0", "   0", "   0"));
+// A file without any observed year has nothing to rate: a fault naming the file, no report.
+TEST(DroughtReport, NoObservedYearIsAFaultOfTheFile) {
+    for (const std::string body : {"", "1/1/2000,-99.9\n", "1/1/2000,-99\n1/1/2001,-99.0\n1/2/2001,-99.9\n"}) {
+        try {
+            droughtReport("S\nDate,RF\n" + body, "rf.csv");
+            ADD_FAILURE() << "no fault for " << body;
+        } catch (const frame::FileFault& f) {
+            EXPECT_EQ(f.file(), "rf.csv");
+            EXPECT_EQ(f.line(), 0) << body;
+        }
+    }
 }
 
 TEST(DroughtReport, FaultsNameFileAndLine) {
@@ -115,6 +142,17 @@ TEST(DroughtReport, FaultsNameFileAndLine) {
         {"S\nDate,RF\n1/1/2000,1,2\n", "rf.csv line 3"},
         {"S\nDate,RF\n1/1/2000,abc\n", "rf.csv line 3"},
         {years, "rf.csv line 203"},   // the 201st year
+        // A date without a four-digit year, or that names no calendar day.
+        {"S\nDate,RF\n1/1/1998,5\n1/1/98,1\n", "rf.csv line 4"},
+        {"S\nDate,RF\n1/1/ 998,1\n", "rf.csv line 3"},
+        {"S\nDate,RF\n2/30/2000,1\n", "rf.csv line 3"},
+        {"S\nDate,RF\n13/1/2000,1\n", "rf.csv line 3"},
+        {"S\nDate,RF\n2000,1\n", "rf.csv line 3"},
+        // A value single precision cannot hold, a year's total or all years' total beyond it.
+        {"S\nDate,RF\n1/1/2000,5\n1/2/2000,1e39\n", "rf.csv line 4"},
+        {"S\nDate,RF\n1/1/2000,-1e39\n", "rf.csv line 3"},
+        {"S\nDate,RF\n1/1/2000,3e38\n1/2/2000,3e38\n", "rf.csv line 4"},
+        {"S\nDate,RF\n1/1/2000,3e38\n1/1/2001,3e38\n", "rf.csv line 4"},
     };
     for (const auto& c : cases) {
         try {

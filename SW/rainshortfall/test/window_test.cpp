@@ -69,6 +69,16 @@ TEST_F(RainshortfallWindow, AFaultEndsTheRunWithoutJobEnd) {
     EXPECT_FALSE(fs::exists(root + "output/bad.txt"));
 }
 
+// A file without an observed value gets no report and no job-end message: the message
+// names the file.
+TEST_F(RainshortfallWindow, AFileWithoutObservedYearsGetsAMessage) {
+    write("data/none.csv", "S\r\nDate,RF(MM)\r\n1/1/2000,-99\r\n1/2/2000,-99.9\r\n");
+    const std::string out = drive("set Text1 " + root + "data/none.csv\nclick Process\n");
+    EXPECT_NE(out.find("message " + root + "data/none.csv: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(root + "output/none.txt"));
+}
+
 // An input in the output folder names its own path as its report: the run stops with a
 // message and the input keeps its text.
 TEST_F(RainshortfallWindow, AnInputInTheOutputFolderIsNeverWrittenOver) {

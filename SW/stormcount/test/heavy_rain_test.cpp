@@ -46,11 +46,10 @@ TEST(HeavyRain, SeasonsOfMonthsAndInvalidMonthsKeepThePrevious) {
     EXPECT_EQ(seasonLabel(3), "Southwest monsoon");
 }
 
-// The year 1999 closes at the first record of 2000; a month 13 counts in the season of the
-// record before it (winter), 9.9 mm in no class.
+// The year 1999 closes at the first record of 2000; 9.9 mm counts in no class.
 TEST(HeavyRain, ConsolidatedReportBlocksPerYear) {
     const std::string in = "Station X,lat 17.3\r\nDate,RF(MM)\r\n12/31/1999,35.4\r\n1/1/2000,12\r\n"
-                           "1/2/2000,23.4\r\n13/5/2000,80\r\n6/1/2000,100\r\n7/1/2000,9.9\r\n";
+                           "1/2/2000,23.4\r\n2/5/2000,80\r\n6/1/2000,100\r\n7/1/2000,9.9\r\n";
     std::vector<std::string> expected = consolidatedHead("Station X");
     const std::vector<std::string> body = {
         "1999,Winter           " + kZeros,
@@ -74,19 +73,10 @@ TEST(HeavyRain, ConsolidatedReportBlocksPerYear) {
     EXPECT_EQ(season.number, 3);
 }
 
-// Before any valid month of the run a day has no season and counts in the Total row only;
-// a file without records gives one block for year 0.
-TEST(HeavyRain, ConsolidatedWithoutSeasonAndWithoutRecords) {
+// A file without records gives one block for year 0.
+TEST(HeavyRain, ConsolidatedWithoutRecords) {
     Season season;
     std::vector<std::string> expected = consolidatedHead("S");
-    for (const char* s : {"Winter           ", "Summer           ", "Southwest monsoon", "Northeast monsoon"})
-        expected.push_back("2000," + std::string(s) + kZeros);
-    expected.push_back("2000,Total            ,    0,   0.0,    0,   0.0,    1,  50.0,    0,   0.0,    0,   0.0");
-    expected.insert(expected.end(), {"", ""});
-    expected.insert(expected.end(), kLegend.begin(), kLegend.end());
-    EXPECT_EQ(consolidatedReport(kHead + "0/1/2000,50\r\n", "rf.csv", season), lines(expected));
-
-    expected = consolidatedHead("S");
     for (const char* s : {"Winter           ", "Summer           ", "Southwest monsoon", "Northeast monsoon", "Total            "})
         expected.push_back("0," + std::string(s) + kZeros);
     expected.insert(expected.end(), {"", ""});
@@ -97,14 +87,25 @@ TEST(HeavyRain, ConsolidatedWithoutSeasonAndWithoutRecords) {
 const std::string kEvents = "Station X,lat 17.3\r\nDate,RF(MM)\r\n1/5/2000,80\r\n3/1/2000,76.5\r\n"
                             "5/31/2000,99.94\r\n6/1/2000,100\r\n12/31/2000,120\r\n1/1/2001,5\r\n6/10/2001,90\r\n";
 
-std::vector<std::string> sectionHead(bool top) {
+std::vector<std::string> sectionHead(bool top, const std::string& station = "Station X,lat 17.3") {
     return {"",
             top ? "Detailed Heavy Rainfall Events Rainfall >= 100"
                 : "Detailed Heavy Rainfall Events Rainfall >= 75 And Rainfall < 100",
             "",
-            (top ? "Station ," : "Station,") + std::string("Station X,lat 17.3"),
+            (top ? "Station ," : "Station,") + station,
             "",
             "Year,Season           ,      Date,Amount,Event"};
+}
+
+// The detailed report of a file without a day of 75 mm or more: both section heads, an
+// empty line and the legend.
+std::string detailedWithoutEvents(const std::string& station) {
+    std::vector<std::string> expected = sectionHead(false, station);
+    const std::vector<std::string> head2 = sectionHead(true, station);
+    expected.insert(expected.end(), head2.begin(), head2.end());
+    expected.insert(expected.end(), {"", ",Winter            :,Jan-Feb", ",Summer            :, Mar-May",
+                                     ",Southwest monsoon :,Jun-Sep", ",Northeast monsoon :,Oct-Dec"});
+    return lines(expected);
 }
 
 // Subtotals at each change of season (none for a season without a day of the class), the
@@ -159,13 +160,8 @@ TEST(HeavyRain, MaximumReportOneLinePerYear) {
 
 TEST(HeavyRain, EmptyFileDetailedReportHoldsHeadersAndLegend) {
     Season season;
-    const std::string got = detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season);
-    std::vector<std::string> expected = sectionHead(false);
-    const std::vector<std::string> head2 = sectionHead(true);
-    expected.insert(expected.end(), head2.begin(), head2.end());
-    expected.insert(expected.end(), {"", ",Winter            :,Jan-Feb", ",Summer            :, Mar-May",
-                                     ",Southwest monsoon :,Jun-Sep", ",Northeast monsoon :,Oct-Dec"});
-    EXPECT_EQ(got, lines(expected));
+    EXPECT_EQ(detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season),
+              detailedWithoutEvents("Station X,lat 17.3"));
 }
 
 TEST(HeavyRain, FaultsNameFileAndLine) {
@@ -176,6 +172,16 @@ TEST(HeavyRain, FaultsNameFileAndLine) {
         {kHead + "1/1/2000\r\n", "rf.csv line 3"},
         {kHead + "1/1/2000,1,2\r\n", "rf.csv line 3"},
         {kHead + "1/1/2000,x\r\n", "rf.csv line 3"},
+        // A date that names no calendar day, or has no four-digit year, stops every pass.
+        {kHead + "12/31/1999,1\r\n13/5/2000,80\r\n", "rf.csv line 4"},
+        {kHead + "0/1/2000,50\r\n", "rf.csv line 3"},
+        {kHead + "1/1/2000,1\r\n2/30/2000,5\r\n", "rf.csv line 4"},
+        {kHead + "2/29/1900,5\r\n", "rf.csv line 3"},
+        {kHead + "1/0/2000,5\r\n", "rf.csv line 3"},
+        {kHead + "7/7/00,5\r\n", "rf.csv line 3"},
+        {kHead + "7/7/ 2000,5\r\n", "rf.csv line 3"},
+        {kHead + "7/7/02000,5\r\n", "rf.csv line 3"},
+        {kHead + "7/7/2000x,5\r\n", "rf.csv line 3"},
     };
     for (const auto& c : cases)
         for (auto pass : {consolidatedReport, detailedReport, maximumReport}) {
@@ -187,6 +193,41 @@ TEST(HeavyRain, FaultsNameFileAndLine) {
                 EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
             }
         }
+}
+
+// The marker -99 in any written form is not observed: no class, no sum, no year's maximum.
+// A year of nothing but markers gets no maximum line; its consolidated block shows zeros.
+TEST(HeavyRain, TheMarkerIsNoDayOfRain) {
+    const std::string in = kHead + "12/31/1999,5\r\n1/1/2000,-99\r\n2/1/2000,-99.0\r\n1/1/2001, -99.00 \r\n"
+                                   "1/5/2001,0\r\n1/6/2001,-99\r\n";
+    Season season;
+    EXPECT_EQ(maximumReport(in, "rf.csv", season),
+              lines({"Maximum Heavy Rainfall Events", "", "Station,S", "", "Date,Rainfall (mm)", "12/31/1999,   5.0",
+                     "  1/5/2001,    .0"}));
+    EXPECT_EQ(maximumReport(kHead + "6/1/2000,-99\r\n", "rf.csv", season),
+              lines({"Maximum Heavy Rainfall Events", "", "Station,S", "", "Date,Rainfall (mm)"}));
+
+    const std::string report = consolidatedReport(in, "rf.csv", season);
+    EXPECT_NE(report.find("2000,Winter           " + kZeros + "\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("2000,Total            " + kZeros + "\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("2001,Total            " + kZeros + "\r\n"), std::string::npos) << report;
+
+    EXPECT_EQ(detailedReport(in, "rf.csv", season), detailedWithoutEvents("S"));
+}
+
+// A year's rain that double precision cannot sum stops the passes that sum it, instead of
+// printing an infinite sum; the maximum report has no sum and shows the days.
+TEST(HeavyRain, SumsTooLargeStopTheRun) {
+    const std::string in = kHead + "1/1/2000,1e308\r\n6/1/2000,1e308\r\n";
+    for (auto pass : {consolidatedReport, detailedReport}) {
+        Season season;
+        try {
+            pass(in, "rf.csv", season);
+            ADD_FAILURE() << "no fault";
+        } catch (const frame::FileFault& f) {
+            EXPECT_NE(std::string(f.what()).find("rf.csv line 4"), std::string::npos) << f.what();
+        }
+    }
 }
 
 TEST(HeavyRain, StemIsUpperCasedFileNameLessExtension) {

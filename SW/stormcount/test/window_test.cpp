@@ -16,7 +16,7 @@ class StormcountWindow : public mstest::WindowTest<make_window_stormcount> {
 protected:
     void SetUp() override {
         write("data/rf.csv", "Station A\r\nDate,RF(MM)\r\n1/1/2000,80\r\n");
-        write("data/storm.csv", "Station B\r\nDate,RF(MM)\r\n13/1/2000,120\r\n");
+        write("data/storm.csv", "Station B\r\nDate,RF(MM)\r\n1/1/2000,120\r\n");
         write("data/rain.txt", "Station C\r\nDate,RF(MM)\r\n1/1/2000,5\r\n");
     }
 };
@@ -43,9 +43,7 @@ TEST_F(StormcountWindow, EmptyPathBoxWritesNothing) {
     EXPECT_EQ(entries("output"), 0);
 }
 
-// Every file ending in csv gives its three reports under its upper-cased stem. The season
-// runs on from file to file: storm.csv, listed after rf.csv and its winter days, has a first
-// record with month 13, which counts in winter.
+// Every file ending in csv gives its three reports under its upper-cased stem.
 TEST_F(StormcountWindow, BatchWritesThreeReportsPerFileAndViewOpensTheConsolidated) {
     EXPECT_EQ(drive("set Text1 " + root + "data/rf.csv\ntick Check1 1\nclick Process\nset Text1 " + root +
                     "data/rf.csv\nclick view\n"),
@@ -56,8 +54,31 @@ TEST_F(StormcountWindow, BatchWritesThreeReportsPerFileAndViewOpensTheConsolidat
             EXPECT_TRUE(fs::exists(root + "output/" + stem + suffix + " Heavy Rainfall Events.csv")) << stem << suffix;
     EXPECT_EQ(entries("output"), 6);
     EXPECT_NE(read("output/STORM_Detailed Heavy Rainfall Events.csv")
-                  .find("2000,Winter           , 13/1/2000, 120.0\r\n2000,Winter           ,          , 120.0,    1\r\n"),
+                  .find("2000,Winter           ,  1/1/2000, 120.0\r\n2000,Winter           ,          , 120.0,    1\r\n"),
               std::string::npos);
+}
+
+// A month 13 in the second file of a batch no longer takes the first file's season: the
+// run stops naming the file and line.
+TEST_F(StormcountWindow, ADateOfNoCalendarDayStopsTheBatch) {
+    write("data/storm.csv", "Station B\r\nDate,RF(MM)\r\n13/1/2000,120\r\n");
+    const std::string out = drive("set Text1 " + root + "data/rf.csv\ntick Check1 1\nclick Process\n");
+    EXPECT_NE(out.find("storm.csv line 3"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(root + "output/STORM_Consolidated Heavy Rainfall Events.csv"));
+}
+
+// The input is opened by its path as listed: with both mixed/rf.csv and MIXED/RF.CSV on
+// disk, the lower-case one is read. Only the report stem is upper-cased.
+TEST_F(StormcountWindow, TheInputIsOpenedByItsListedPath) {
+    write("mixed/rf.csv", "Station lower\r\nDate,RF(MM)\r\n1/1/2000,80\r\n");
+    write("MIXED/RF.CSV", "Station UPPER\r\nDate,RF(MM)\r\n1/1/2000,5\r\n");
+    EXPECT_EQ(drive("set Text1 " + root + "mixed/rf.csv\nclick Process\n"), "message J O B   E N D \nbeep 500 200\n");
+    EXPECT_NE(read("output/RF_Consolidated Heavy Rainfall Events.csv").find("Station : ,Station lower\r\n"),
+              std::string::npos);
+    EXPECT_NE(read("output/RF_Maximum Heavy Rainfall Events.csv").find("Station,Station lower\r\n"),
+              std::string::npos);
+    EXPECT_EQ(entries("output"), 3);
 }
 
 TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEnd) {
