@@ -28,6 +28,13 @@ inline std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The file with its line n (1-based, lines ending in CR LF) replaced by `text`.
+inline std::string withLine(const std::string& file, long n, const std::string& text) {
+    std::size_t begin = 0;
+    for (long k = 1; k < n; ++k) begin = file.find("\r\n", begin) + 2;
+    return file.substr(0, begin) + text + file.substr(file.find("\r\n", begin));
+}
+
 // How many entries a folder holds.
 inline int entryCount(const std::string& folder) {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
