@@ -73,7 +73,9 @@ YearBalance balanceYear(const Weeks& rain, const Weeks& pet, const Crop& crop,
             if (s < 0) {
                 r.def = r.wr - r.ppt - store;
                 s = 0;
-                if (r.week != sow) wrsi -= 100 * r.def / out.wr;
+                // The season's requirement is 0 only with negative PET or coefficients;
+                // the deficit's share of it is then taken as 0, not infinite.
+                if (r.week != sow && out.wr != 0) wrsi -= 100 * r.def / out.wr;
             }
         } else if (d > 0) {
             s = store + r.ppt - r.wr;

@@ -81,6 +81,17 @@ TEST(Balance, StoreCoversTheShortfallExactly) {
     EXPECT_NEAR(b.rows[2].wrsi, 100 - 100.0 * 20 / 60, 1e-12);
 }
 
+// Coefficients of -1 and 1 give a season requirement of 0: the second week's deficit
+// leaves WRSI at 100 instead of making it infinite.
+TEST(Balance, SeasonRequirementOfZeroGivesNoInfiniteWrsi) {
+    const YearBalance b = balanceYear(all(0), all(30), crop({-1, 1}, 1), known(1));
+    ASSERT_EQ(b.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(b.wr, 0);
+    EXPECT_DOUBLE_EQ(b.rows[0].spl, 29);
+    EXPECT_DOUBLE_EQ(b.rows[1].def, 29);
+    EXPECT_DOUBLE_EQ(b.rows[1].wrsi, 100);
+}
+
 TEST(Balance, SowingWeekSearch) {
     Weeks rain{};
     rain[19] = 10;

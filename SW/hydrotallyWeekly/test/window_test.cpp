@@ -162,6 +162,13 @@ TEST_F(HydrotallyWindow, BrowsesFillTheYearsAndTheDuration) {
     EXPECT_EQ((*w)["Combo2"].text, "1995");
     EXPECT_EQ((*w)["Text3"].text, "16");
 
+    // Each year is listed as written in the file.
+    write("data/written.csv", "S\r\nYear,Week,RF(mm)\r\n 01990 ,1,0\r\n1991.0,1,0\r\n1991,2,0\r\n");
+    frame::drive::run(*w, root, "dialog " + root + "data/written.csv\nclick browserf\n");
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"01990", "1991.0"}));
+    EXPECT_EQ((*w)["Combo2"].text, "1991.0");
+    frame::drive::run(*w, root, "dialog " + root + "data/years.csv\nclick browserf\n");
+
     // Cancelled dialogs change nothing.
     frame::drive::run(*w, root, "set Text3 7\ndialog\nclick browserf\ndialog\nclick browsekcr\n");
     EXPECT_EQ((*w)["Text2"].text, root + "data/years.csv");
