@@ -159,7 +159,7 @@ std::string reportPath(const std::string& outputFolder, const std::string& rainP
     return path;
 }
 
-std::string seasonReport(const Inputs& in, const Params& p) {
+std::string seasonReport(const Inputs& in, const Params& p, const PetRead& petRead) {
     const bool yearly = in.petType == "Actual";
     shared::WeeklySeriesReader petFile(in.petPath);
     std::string station = petFile.station();
@@ -168,6 +168,7 @@ std::string seasonReport(const Inputs& in, const Params& p) {
     const std::vector<Weeks>& pet = petBlocks.values;
     if (pet.empty())
         throw frame::FileFault(in.petPath, petFile.lineNumber(), "the PET file holds no 52 weekly records");
+    if (petRead) petRead();
 
     shared::WeeklySeriesReader rainFile(in.rainPath);
     std::vector<int> years;
