@@ -158,10 +158,12 @@ TEST_F(Budget, FaultsNameFileAndLine) {
     write("short.csv", "S\r\nYear,Month,RF\r\n" + yearBlock(1990, kRain) + "1991,1,5\r\n");
     write("twofields.csv", "S\r\nYear,Month,RF\r\n1990,1\r\n");
     write("petshort.csv", "S\r\nYear,Month,PET\r\n" + yearBlock(1990, kFlat50));
+    write("bigyear.csv", mstest::withLine(mstest::readFile(at("rain.csv")), 14, "1e12,12,50"));
     const Case cases[] = {
         {"rainfall ends inside a year", "short.csv", "petn.csv", "Normal", "short.csv", 15},
         {"record of two fields", "twofields.csv", "petn.csv", "Normal", "twofields.csv", 3},
         {"actual PET shorter than the rainfall", "rain.csv", "petshort.csv", "Actual", "petshort.csv", 14},
+        {"a year field beyond any year", "bigyear.csv", "petn.csv", "Normal", "bigyear.csv", 14},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
