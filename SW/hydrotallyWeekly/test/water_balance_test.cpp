@@ -301,13 +301,7 @@ TEST_F(ReportRun, UnobservedOrBadValueInAUsedWeekStopsTheRun) {
             EXPECT_EQ(writeReport(run, dir.path()), report);
             continue;
         }
-        try {
-            writeReport(run, dir.path());
-            ADD_FAILURE() << "the run went on";
-        } catch (const frame::FileFault& f) {
-            EXPECT_EQ(f.file(), path);
-            EXPECT_EQ(f.line(), c.line);
-        }
+        mstest::expectFileFault([&] { writeReport(run, dir.path()); }, path, c.line);
         EXPECT_FALSE(std::filesystem::exists(report));
     }
 }

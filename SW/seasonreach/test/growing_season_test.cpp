@@ -204,16 +204,16 @@ TEST_F(SeasonReport, UnobservedOrBadValueOfTheBalanceStopsTheRun) {
         const char* file;
         long line;   // the line replaced, and the line named
         const char* text;
-        const char* type;
+        bool yearly;   // PET type "Actual" with the yearly file, else "Normal"
         bool stops;
     } cases[] = {
-        {"rain.csv", 3, "1990,1,-99", "Normal", true},
-        {"rain.csv", 110, "1992,4,-99.0", "Actual", true},
-        {"rain.csv", 3, "1990,1,abc", "Normal", true},
-        {"pet.csv", 3, "2000,1,-99.00", "Normal", true},
-        {"pet.csv", 3, "2000,1,x", "Normal", true},
-        {"peta.csv", 56, "2001,2,-99", "Actual", true},
-        {"peta.csv", 159, "2003,1,-99", "Actual", false},   // a fourth PET year, not used
+        {"rain.csv", 3, "1990,1,-99", false, true},
+        {"rain.csv", 110, "1992,4,-99.0", true, true},
+        {"rain.csv", 3, "1990,1,abc", false, true},
+        {"pet.csv", 3, "2000,1,-99.00", false, true},
+        {"pet.csv", 3, "2000,1,x", false, true},
+        {"peta.csv", 56, "2001,2,-99", true, true},
+        {"peta.csv", 159, "2003,1,-99", true, false},   // a fourth PET year, not used
     };
     Params p = weeks(15, 30, 25);
     p.awhc = 100;
@@ -223,19 +223,13 @@ TEST_F(SeasonReport, UnobservedOrBadValueOfTheBalanceStopsTheRun) {
         mstest::writeFile(at("peta.csv"), weeklyFile("PET", {{2000, year(10)}, {2001, year(10)}, {2002, year(10)},
                                                              {2003, year(10)}}));
         mstest::writeFile(at(c.file), mstest::withLine(mstest::readFile(at(c.file)), c.line, c.text));
-        const seasonreach::Inputs in{at(std::string(c.type) == "Actual" ? "peta.csv" : "pet.csv"), at("rain.csv"),
-                                     c.type};
+        const seasonreach::Inputs in{at(c.yearly ? "peta.csv" : "pet.csv"), at("rain.csv"),
+                                     c.yearly ? "Actual" : "Normal"};
         if (!c.stops) {
             EXPECT_NO_THROW(seasonreach::seasonReport(in, p));
             continue;
         }
-        try {
-            seasonreach::seasonReport(in, p);
-            ADD_FAILURE() << "the run went on";
-        } catch (const frame::FileFault& f) {
-            EXPECT_EQ(f.file(), at(c.file));
-            EXPECT_EQ(f.line(), c.line);
-        }
+        mstest::expectFileFault([&] { seasonreach::seasonReport(in, p); }, at(c.file), c.line);
     }
 }
 

@@ -206,13 +206,7 @@ TEST_F(ReportRun, UnobservedOrBadValueOfAUsedWeekStopsTheRun) {
             EXPECT_TRUE(std::filesystem::exists(report));
             continue;
         }
-        try {
-            writeReport(rain, pet, c.code, report);
-            ADD_FAILURE() << "the run went on";
-        } catch (const frame::FileFault& f) {
-            EXPECT_EQ(f.file(), path);
-            EXPECT_EQ(f.line(), c.line);
-        }
+        mstest::expectFileFault([&] { writeReport(rain, pet, c.code, report); }, path, c.line);
         EXPECT_FALSE(std::filesystem::exists(report));
     }
 }

@@ -218,13 +218,7 @@ TEST_F(Budget, UnobservedOrBadValueOfABalancedMonthStopsTheRun) {
             EXPECT_EQ(soilbudget::runBudget(c, dirs.path()), report);
             continue;
         }
-        try {
-            soilbudget::runBudget(c, dirs.path());
-            ADD_FAILURE() << "the run went on";
-        } catch (const frame::FileFault& f) {
-            EXPECT_EQ(f.file(), at(k.file));
-            EXPECT_EQ(f.line(), k.line);
-        }
+        mstest::expectFileFault([&] { soilbudget::runBudget(c, dirs.path()); }, at(k.file), k.line);
         EXPECT_FALSE(std::filesystem::exists(report));
     }
 }
