@@ -21,7 +21,8 @@ struct MoistureStep {
 };
 
 // capacity: available water holding capacity A; store: S0; rain: P; pet: PE (all mm).
-// No value is treated as missing: every input enters the formulas as it is.
+// No value is treated as missing here: every input enters the formulas as it is. The
+// callers stop their runs at a missing-value marker before it reaches the step.
 MoistureStep thornthwaiteStep(double capacity, double store, double rain, double pet);
 
 }  // namespace shared

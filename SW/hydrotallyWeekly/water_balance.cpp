@@ -9,6 +9,7 @@
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
 #include "shared/normals_file.h"
+#include "shared/observed_value.h"
 #include "shared/weekly_series.h"
 
 namespace hydrotally {
@@ -36,12 +37,14 @@ YearBalance balanceYear(const Weeks& rain, const Weeks& pet, const Crop& crop,
     int sow = sowing.week;
     if (!sowing.known) {
         sow = searchSowingWeek(rain, sowing);
+        out.sowingWeek = sow;
         if (sow > kWeeks) {
             out.noSowingWeek = true;
             out.pastWeek52 = true;
             return out;
         }
     }
+    out.sowingWeek = sow;
     const int n = static_cast<int>(crop.kc.size());
     const int end = sow + n - 1;
     if (end > kWeeks) {
@@ -70,7 +73,9 @@ YearBalance balanceYear(const Weeks& rain, const Weeks& pet, const Crop& crop,
             if (s < 0) {
                 r.def = r.wr - r.ppt - store;
                 s = 0;
-                if (r.week != sow) wrsi -= 100 * r.def / out.wr;
+                // The season's requirement is 0 only with negative PET or coefficients;
+                // the deficit's share of it is then taken as 0, not infinite.
+                if (r.week != sow && out.wr != 0) wrsi -= 100 * r.def / out.wr;
             }
         } else if (d > 0) {
             s = store + r.ppt - r.wr;
@@ -157,6 +162,27 @@ Crop readCrop(const std::string& content, const std::string& name, int n) {
     return crop;
 }
 
+namespace {
+
+// The store and WRSI run on from week to week: a week that the year's balance used and
+// that was not observed stops the run. Used are the rainfall of the weeks searched for
+// sowing (from the critical sowing week to the week found, or to week 52) and the rainfall
+// and PET of the crop season.
+void requireObservedWeeks(const Run& run, const shared::WeeklySeriesReader& rain,
+                          const shared::WeeklySeriesReader* actual, const Weeks& pet, const YearBalance& b) {
+    const int from = run.sowing.known ? b.sowingWeek : run.sowing.week;
+    const int seasonEnd = b.rows.empty() ? 0 : b.rows.back().week;
+    const int lastRain = run.sowing.known ? seasonEnd : std::max(std::min(b.sowingWeek, kWeeks), seasonEnd);
+    shared::requireObserved(rain, std::max(from, 1), lastRain, "rainfall");
+    if (b.rows.empty()) return;
+    if (actual) return shared::requireObserved(*actual, b.sowingWeek, seasonEnd, "PET");
+    for (int w = b.sowingWeek; w <= seasonEnd; ++w)
+        shared::requireObserved(pet[static_cast<std::size_t>(w - 1)], run.petPath, shared::normalPetLine(w), "PET",
+                                "week", w);
+}
+
+}  // namespace
+
 std::string reportText(const Run& run) {
     Crop crop = readCrop(frame::fs::readText(run.cropPath), run.cropPath, std::max(run.duration, 0));
     crop.awhc = run.awhc;
@@ -185,7 +211,9 @@ std::string reportText(const Run& run) {
         }
         Weeks p;
         std::copy(rain.values().begin(), rain.values().end(), p.begin());
-        out += yearBlock(station, crop, rain.year(), balanceYear(p, pet, crop, run.sowing));
+        const YearBalance balance = balanceYear(p, pet, crop, run.sowing);
+        requireObservedWeeks(run, rain, actual ? &*actual : nullptr, pet, balance);
+        out += yearBlock(station, crop, rain.year(), balance);
     }
     if (blocks == 0) throw frame::FileFault(run.rainPath, rain.lineNumber(), "holds no weekly records");
     return out;

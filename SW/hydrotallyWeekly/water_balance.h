@@ -32,11 +32,13 @@ struct WeekRow {
 struct YearBalance {
     bool noSowingWeek = false;     // the search found no sowing week by week 52
     bool pastWeek52 = false;       // the season would run past week 52
+    int sowingWeek = 0;            // given or found; 53 when the search found none
     std::vector<WeekRow> rows;     // the crop-season weeks, when computed
     double ppt = 0, wr = 0, wu = 0;
 };
 
-// One year's balance; nothing carries from one year to the next.
+// One year's balance; nothing carries from one year to the next. The rainfall it uses is
+// that of the weeks searched for sowing and of the crop season, the PET that of the season.
 YearBalance balanceYear(const Weeks& rain, const Weeks& pet, const Crop& crop,
                         const Sowing& sowing);
 

@@ -1,6 +1,7 @@
 #include "SW/hydrotallyWeekly/window.h"
 
 #include <memory>
+#include <string>
 
 #include "SW/hydrotallyWeekly/help_text.h"
 #include "SW/hydrotallyWeekly/water_balance.h"
@@ -134,7 +135,9 @@ void Window::fillYears() {
         if (!frame::parseNumber(f[0], year)) in.fail("the year \"" + std::string(f[0]) + "\" is not a number");
         if (year > greatest) {
             greatest = year;
-            const std::string text = frame::trim(frame::digits(year));
+            // The field as written, without its blanks.
+            std::string text(f[0]);
+            std::erase(text, ' ');
             start.items.push_back(text);
             end.items.push_back(text);
         }

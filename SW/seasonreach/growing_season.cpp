@@ -7,6 +7,7 @@
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
+#include "shared/observed_value.h"
 #include "shared/thornthwaite.h"
 #include "shared/weekly_series.h"
 
@@ -25,17 +26,40 @@ double firstWeek(double from) { return from < 1 ? from + std::ceil(1 - from) : f
 
 std::string whole(double v, std::size_t w) { return frame::rightField(frame::formatPattern(v, "####0"), w); }
 
-// Reads every 52-week block of a weekly series file, at most kMaxYears of them.
-std::vector<Weeks> readBlocks(shared::WeeklySeriesReader& in, std::vector<int>* years) {
-    std::vector<Weeks> blocks;
-    while (in.nextYear()) {
-        if (static_cast<int>(blocks.size()) == kMaxYears)
+// The 52-week blocks of a weekly series file, with the line of each block's week 1.
+struct Blocks {
+    std::vector<Weeks> values;
+    std::vector<long> firstLine;
+};
+
+// Reads every 52-week block of a weekly series file, at most kMaxYears of them; with
+// `all` false only the first.
+Blocks readBlocks(shared::WeeklySeriesReader& in, std::vector<int>* years, bool all = true) {
+    Blocks blocks;
+    while ((all || blocks.values.empty()) && in.nextYear()) {
+        if (static_cast<int>(blocks.values.size()) == kMaxYears)
             throw frame::FileFault(in.name(), in.lineNumber(),
                                    "the file holds more than " + std::to_string(kMaxYears) + " years");
-        blocks.push_back(in.values());
+        blocks.values.push_back(in.values());
+        blocks.firstLine.push_back(shared::blockLine(in, 1));
         if (years) years->push_back(in.year());
     }
     return blocks;
+}
+
+// The store runs on from week to week and year to year: a week of the balance that was
+// not observed stops the run. Every rainfall year is balanced, against the PET year of the
+// same position (yearly PET) or the one PET year; later PET years are not used.
+void requireObserved(const Blocks& rain, const std::string& rainPath, const Blocks& pet, const std::string& petPath) {
+    auto block = [](const Blocks& b, std::size_t y, const std::string& path, std::string_view quantity) {
+        for (int w = 1; w <= 52; ++w)
+            shared::requireObserved(b.values[y][static_cast<std::size_t>(w - 1)], path, b.firstLine[y] + w - 1,
+                                    quantity, "week", w);
+    };
+    for (std::size_t y = 0; y < rain.values.size(); ++y) {
+        block(rain, y, rainPath, "rainfall");
+        if (pet.values.size() > 1 || y == 0) block(pet, y, petPath, "PET");
+    }
 }
 
 }  // namespace
@@ -135,23 +159,21 @@ std::string reportPath(const std::string& outputFolder, const std::string& rainP
     return path;
 }
 
-std::string seasonReport(const Inputs& in, const Params& p) {
+std::string seasonReport(const Inputs& in, const Params& p, const PetRead& petRead) {
     const bool yearly = in.petType == "Actual";
     shared::WeeklySeriesReader petFile(in.petPath);
     std::string station = petFile.station();
     station.erase(std::remove(station.begin(), station.end(), ','), station.end());
-    std::vector<Weeks> pet;
-    if (yearly) {
-        pet = readBlocks(petFile, nullptr);
-    } else if (petFile.nextYear()) {
-        pet.push_back(petFile.values());
-    }
+    const Blocks petBlocks = readBlocks(petFile, nullptr, yearly);
+    const std::vector<Weeks>& pet = petBlocks.values;
     if (pet.empty())
         throw frame::FileFault(in.petPath, petFile.lineNumber(), "the PET file holds no 52 weekly records");
+    if (petRead) petRead();
 
     shared::WeeklySeriesReader rainFile(in.rainPath);
     std::vector<int> years;
-    const std::vector<Weeks> rain = readBlocks(rainFile, &years);
+    const Blocks rainBlocks = readBlocks(rainFile, &years);
+    const std::vector<Weeks>& rain = rainBlocks.values;
     // A file of head lines only would give a report without a year and the job-end text.
     if (rain.empty())
         throw frame::FileFault(rainFile.name(), rainFile.lineNumber(), "the rainfall file holds no 52 weekly records");
@@ -159,6 +181,7 @@ std::string seasonReport(const Inputs& in, const Params& p) {
         throw frame::FileFault(in.petPath, petFile.lineNumber(),
                                "the PET file holds " + std::to_string(pet.size()) + " years, fewer than the " +
                                    std::to_string(rain.size()) + " years of the rainfall file");
+    requireObserved(rainBlocks, in.rainPath, petBlocks, in.petPath);
     const IndexTable mai(balance(rain, pet, p));
 
     const std::string rule(44, '=');

@@ -4,6 +4,7 @@
 // (AET/PET); a season starts where the index reaches 0.5 and stays above it, and ends at
 // the last week of at least 0.25 before three dry weeks.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,10 @@ struct Inputs {
 // whole path upper-cased and every ".CSV" in it replaced by ".txt".
 std::string reportPath(const std::string& outputFolder, const std::string& rainPath);
 
+// Called once the PET file has been read whole, before the rainfall file is opened.
+using PetRead = std::function<void()>;
+
 // The whole report. FileFault naming file and line for faults of the inputs.
-std::string seasonReport(const Inputs& in, const Params& p);
+std::string seasonReport(const Inputs& in, const Params& p, const PetRead& petRead = {});
 
 }  // namespace seasonreach

@@ -105,9 +105,9 @@ void Window::process() {
     Inputs in{trimmed("Text1"), trimmed("Text2"), trimmed("Combo1")};
     runJob({in.rainPath}, [&](const std::string&) {
         const std::string report = reportPath(outputFolder(), in.rainPath);
-        const std::string content = seasonReport(in, p);
+        // The view button follows the new report once the PET file has been read.
+        const std::string content = seasonReport(in, p, [&] { (*this)["outputfile"].text = report; });
         frame::fs::writeReport(report, content, {in.rainPath, in.petPath});
-        (*this)["outputfile"].text = report;
         (*this)["view"].enabled = true;
     });
 }

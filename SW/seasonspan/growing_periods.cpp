@@ -6,6 +6,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
+#include "shared/observed_value.h"
 #include "shared/weekly_series.h"
 
 namespace seasonspan {
@@ -101,12 +102,15 @@ std::string reportText(const std::string& rainPath, const std::string& petPath, 
         if (pass > kMaxYears)
             throw frame::FileFault(rainPath, rain.lineNumber(),
                                    "holds more than " + std::to_string(kMaxYears) + " years");
+        // A period runs on from week to week: a week not observed stops the run.
+        shared::requireObserved(rain, 1, kWeeks, "rainfall");
         if (pass == 1 || code == 4) {
             // Year-by-year PET runs in step with the rainfall; otherwise its first year
             // serves every year.
             if (!pet.nextYear())
                 throw frame::FileFault(petPath, pet.lineNumber(),
                                        "runs out of weekly records before the rainfall file");
+            shared::requireObserved(pet, 1, kWeeks, "PET");
             for (int k = 0; k < kWeeks; ++k) halfPet[static_cast<std::size_t>(k)] = pet.values()[static_cast<std::size_t>(k)] / 2;
         }
         Weeks p;

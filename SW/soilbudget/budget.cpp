@@ -13,6 +13,7 @@
 #include "frame/text/records.h"
 #include "shared/monthly_series.h"
 #include "shared/normals_file.h"
+#include "shared/observed_value.h"
 #include "shared/thornthwaite.h"
 
 namespace soilbudget {
@@ -133,6 +134,15 @@ std::string budgetReport(const Choices& c) {
             pet = actual->values();
         }
         if (rain.year() < c.startYear) continue;
+        // The store runs on from month to month: a month not observed stops the run.
+        shared::requireObserved(rain, "rainfall");
+        if (actual) {
+            shared::requireObserved(*actual, "PET");
+        } else {
+            for (int m = 1; m <= 12; ++m)
+                shared::requireObserved(pet[static_cast<std::size_t>(m - 1)], c.petPath, shared::normalPetLine(m),
+                                        "PET", "month", m);
+        }
         writePage(out, c, station, rain.year(), rain.values(), pet, store);
     }
     // A file of head lines only would give a report without a page and the job-end text.

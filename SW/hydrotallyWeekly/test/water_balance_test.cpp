@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "frame/platform/files.h"
@@ -78,6 +79,17 @@ TEST(Balance, StoreCoversTheShortfallExactly) {
     EXPECT_DOUBLE_EQ(b.rows[1].wrsi, 100);
     EXPECT_DOUBLE_EQ(b.rows[2].def, 20);
     EXPECT_NEAR(b.rows[2].wrsi, 100 - 100.0 * 20 / 60, 1e-12);
+}
+
+// Coefficients of -1 and 1 give a season requirement of 0: the second week's deficit
+// leaves WRSI at 100 instead of making it infinite.
+TEST(Balance, SeasonRequirementOfZeroGivesNoInfiniteWrsi) {
+    const YearBalance b = balanceYear(all(0), all(30), crop({-1, 1}, 1), known(1));
+    ASSERT_EQ(b.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(b.wr, 0);
+    EXPECT_DOUBLE_EQ(b.rows[0].spl, 29);
+    EXPECT_DOUBLE_EQ(b.rows[1].def, 29);
+    EXPECT_DOUBLE_EQ(b.rows[1].wrsi, 100);
 }
 
 TEST(Balance, SowingWeekSearch) {
@@ -244,6 +256,54 @@ TEST_F(ReportRun, FaultsNameTheFile) {
     mstest::writeFile(dir.path() + "crop.txt", "Gram\r\n1\r\nx\r\n");
     run.duration = 2;
     EXPECT_THROW(reportText(run), frame::FileFault);
+}
+
+// A -99 (in any written form) or a text that is not a number in a rainfall or PET value
+// that the year's balance uses stops the run naming the file and line, and no report is
+// written. Used are the rainfall searched for sowing and the rainfall and PET of the
+// season (here week 1 of each year); a -99 elsewhere is not used and the run goes on.
+TEST_F(ReportRun, UnobservedOrBadValueInAUsedWeekStopsTheRun) {
+    struct Case {
+        const char* file;
+        long line;           // the line replaced, and the line named
+        const char* text;
+        bool actual, search, stops;
+    } cases[] = {
+        {"rain.csv", 3, "2001,1,-99", false, false, true},
+        {"rain.csv", 55, "2002,1,-99.0", false, false, true},
+        {"rain.csv", 3, "2001,1,-99.00", true, false, true},
+        {"rain.csv", 4, "2001,2,-99", false, false, false},      // week 2: outside the season
+        {"rain.csv", 32, "2001,30,-99", false, true, true},      // searched for sowing
+        {"rain.csv", 3, "2001,1,abc", false, false, true},
+        {"normal.csv", 3, "1,-99", false, false, true},
+        {"normal.csv", 3, "1 , -99.00 ", false, false, true},
+        {"normal.csv", 4, "2,-99", false, false, false},         // week 2: outside the season
+        {"normal.csv", 3, "1,x", false, false, true},
+        {"actual.csv", 55, "2002,1,-99.0", true, false, true},
+        {"actual.csv", 4, "2001,2,-99", true, false, false},
+        {"actual.csv", 3, "2001,1,n/a", true, false, true},
+    };
+    const std::string report = reportPath(dir.path(), run.rainPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
+        run = hydrotally::Run{};
+        SetUp();
+        const std::string path = dir.path() + c.file;
+        mstest::writeFile(path, mstest::withLine(mstest::readFile(path), c.line, c.text));
+        if (c.actual) {
+            run.petType = PetType::Actual;
+            run.petPath = dir.path() + "actual.csv";
+        }
+        // Sought from week 1 with rain that never reaches the ARF: weeks 1 to 52 are searched.
+        if (c.search) run.sowing = Sowing{false, 1, 1000};
+        std::filesystem::remove(report);
+        if (!c.stops) {
+            EXPECT_EQ(writeReport(run, dir.path()), report);
+            continue;
+        }
+        mstest::expectFileFault([&] { writeReport(run, dir.path()); }, path, c.line);
+        EXPECT_FALSE(std::filesystem::exists(report));
+    }
 }
 
 // A crop-coefficient file that carries the report's name is refused and kept.

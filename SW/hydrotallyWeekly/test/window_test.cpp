@@ -144,6 +144,17 @@ TEST_F(HydrotallyWindow, AFaultEndsTheRunWithoutJobEnd) {
     EXPECT_FALSE(std::filesystem::exists(at(kReport)));
 }
 
+// A week of the season not observed: the message names the file, the line and the week,
+// and an earlier report of the same rainfall file stays as it was.
+TEST_F(HydrotallyWindow, AnUnobservedWeekStopsTheRunNamingFileAndLine) {
+    write(kReport, "earlier report\r\n");
+    write("data/rain.csv", mstest::withLine(read("data/rain.csv"), 12, "1999,10,-99.0"));
+    EXPECT_EQ(drive(filled() + "click process\n"),
+              said(root + "data/rain.csv line 12: the rainfall of week 10 is -99, not observed: the run cannot "
+                          "step over a week without a value"));
+    EXPECT_EQ(read(kReport), "earlier report\r\n");
+}
+
 TEST_F(HydrotallyWindow, BrowsesFillTheYearsAndTheDuration) {
     write("data/years.csv", "S\r\nYear,Week,RF(mm)\r\n1990,1,0\r\n1990,2,0\r\n1991,1,0\r\n1989,1,0\r\n"
                             "1992,1,0\r\n1993,1,0\r\n1993,2,0\r\n1994,1,0\r\n1995,1,0\r\n");
@@ -161,6 +172,13 @@ TEST_F(HydrotallyWindow, BrowsesFillTheYearsAndTheDuration) {
     EXPECT_EQ((*w)["Combo1"].text, "1990");
     EXPECT_EQ((*w)["Combo2"].text, "1995");
     EXPECT_EQ((*w)["Text3"].text, "16");
+
+    // Each year is listed as written in the file.
+    write("data/written.csv", "S\r\nYear,Week,RF(mm)\r\n 01990 ,1,0\r\n1991.0,1,0\r\n1991,2,0\r\n");
+    frame::drive::run(*w, root, "dialog " + root + "data/written.csv\nclick browserf\n");
+    EXPECT_EQ((*w)["Combo1"].items, (std::vector<std::string>{"01990", "1991.0"}));
+    EXPECT_EQ((*w)["Combo2"].text, "1991.0");
+    frame::drive::run(*w, root, "dialog " + root + "data/years.csv\nclick browserf\n");
 
     // Cancelled dialogs change nothing.
     frame::drive::run(*w, root, "set Text3 7\ndialog\nclick browserf\ndialog\nclick browsekcr\n");

@@ -195,6 +195,44 @@ TEST_F(SeasonReport, PetTypeAndFaults) {
     }
 }
 
+// A -99 (in any written form) or a text that is not a number in a rainfall or PET value of
+// the balance stops the run naming the file and line, before any report text is made.
+// Every rainfall week is balanced, against the one PET year or the PET year of the same
+// position; a yearly PET file's years beyond the rainfall file's are not used.
+TEST_F(SeasonReport, UnobservedOrBadValueOfTheBalanceStopsTheRun) {
+    struct Case {
+        const char* file;
+        long line;   // the line replaced, and the line named
+        const char* text;
+        bool yearly;   // PET type "Actual" with the yearly file, else "Normal"
+        bool stops;
+    } cases[] = {
+        {"rain.csv", 3, "1990,1,-99", false, true},
+        {"rain.csv", 110, "1992,4,-99.0", true, true},
+        {"rain.csv", 3, "1990,1,abc", false, true},
+        {"pet.csv", 3, "2000,1,-99.00", false, true},
+        {"pet.csv", 3, "2000,1,x", false, true},
+        {"peta.csv", 56, "2001,2,-99", true, true},
+        {"peta.csv", 159, "2003,1,-99", true, false},   // a fourth PET year, not used
+    };
+    Params p = weeks(15, 30, 25);
+    p.awhc = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
+        SetUp();
+        mstest::writeFile(at("peta.csv"), weeklyFile("PET", {{2000, year(10)}, {2001, year(10)}, {2002, year(10)},
+                                                             {2003, year(10)}}));
+        mstest::writeFile(at(c.file), mstest::withLine(mstest::readFile(at(c.file)), c.line, c.text));
+        const seasonreach::Inputs in{at(c.yearly ? "peta.csv" : "pet.csv"), at("rain.csv"),
+                                     c.yearly ? "Actual" : "Normal"};
+        if (!c.stops) {
+            EXPECT_NO_THROW(seasonreach::seasonReport(in, p));
+            continue;
+        }
+        mstest::expectFileFault([&] { seasonreach::seasonReport(in, p); }, at(c.file), c.line);
+    }
+}
+
 TEST(SeasonReportPath, UpperCasedWithCsvAsTxt) {
     EXPECT_EQ(seasonreach::reportPath("/r/Monsoonscope/output/", " /d/rain.csv "), "/R/MONSOONSCOPE/OUTPUT/RAIN.txt");
     EXPECT_EQ(seasonreach::reportPath("/r/output/", "/d/a.csv.dat"), "/R/OUTPUT/A.txt.DAT");

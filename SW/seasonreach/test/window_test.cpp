@@ -84,6 +84,23 @@ TEST_F(SeasonreachWindow, RunViewAndDropDown) {
     EXPECT_EQ((*w)["Combo2"].text, "");
 }
 
+// The view button follows the new report once the PET file has been read whole: a PET
+// file that cannot be read leaves it on the last one, a rainfall file that cannot does not.
+TEST_F(SeasonreachWindow, ViewFollowsTheReportOnceThePetFileIsRead) {
+    const std::string report = frame::upper(root + "output/") + "NONE.txt";
+    std::unique_ptr<frame::Form> w = make_window_seasonreach();
+    std::string out = frame::drive::run(*w, root, boxes("30") + "set Combo1 Normal\nset Text1 " + root +
+                                                      "data/none.csv\nset Text2 " + root + "data/none.csv\nclick Process\n");
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ((*w)["outputfile"].text, "outputfile") << out;
+    EXPECT_NE(out.find("none.csv"), std::string::npos) << out;
+    out = frame::drive::run(*w, root, "set Text1 " + root + "data/pet.csv\nset Combo1 Normal\nclick Process\nclick view\n");
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_NE(out.find("none.csv"), std::string::npos) << out;
+    EXPECT_NE(out.find("view text " + report + "\n"), std::string::npos) << out;
+    EXPECT_EQ(entries("output"), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "frame/platform/files.h"
@@ -168,6 +170,45 @@ TEST_F(ReportRun, ActualPetRunsInStep) {
     EXPECT_EQ(l[12], "     2000       1     4     4");
     EXPECT_EQ(l.back(), "     PET : ACTUAL");
     EXPECT_EQ(l[l.size() - 2], "     PPT : WEEK");
+}
+
+// A -99 (in any written form) or a text that is not a number in a rainfall or PET value
+// that a pass uses stops the run naming the file and line, and no report is written. With
+// a type code below 4 only the PET file's first year is used, with code 2 only the
+// rainfall file's first year.
+TEST_F(ReportRun, UnobservedOrBadValueOfAUsedWeekStopsTheRun) {
+    struct Case {
+        const char* file;
+        long line;   // the line replaced, and the line named
+        const char* text;
+        int code;
+        bool stops;
+    } cases[] = {
+        {"rain.csv", 3, "1999,1,-99", 3, true},
+        {"rain.csv", 56, "2000,2,-99.0", 3, true},
+        {"rain.csv", 56, "2000,2,-99.0", 2, false},    // only the first year is a pass
+        {"rain.csv", 3, "1999,1,abc", 2, true},
+        {"pet.csv", 4, "1999,2,-99.00", 3, true},
+        {"pet.csv", 56, "2000,2,-99", 3, false},       // the first PET year serves every pass
+        {"pet.csv", 56, "2000,2,-99", 4, true},
+        {"pet.csv", 3, "1999,1,x", 4, true},
+    };
+    const std::string report = dir.path() + "report.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
+        const std::string rain = file("rain.csv", weekly("Year,Week,RF", 1999, {{}, {}}, 5));
+        const std::string pet = file("pet.csv", weekly("Year,Week,PET", 1999, {{}, {}}, 8));
+        const std::string path = dir.path() + c.file;
+        file(c.file, mstest::withLine(mstest::readFile(path), c.line, c.text));
+        std::filesystem::remove(report);
+        if (!c.stops) {
+            EXPECT_NO_THROW(writeReport(rain, pet, c.code, report));
+            EXPECT_TRUE(std::filesystem::exists(report));
+            continue;
+        }
+        mstest::expectFileFault([&] { writeReport(rain, pet, c.code, report); }, path, c.line);
+        EXPECT_FALSE(std::filesystem::exists(report));
+    }
 }
 
 TEST_F(ReportRun, FaultsNameTheFile) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,10 +158,12 @@ TEST_F(Budget, FaultsNameFileAndLine) {
     write("short.csv", "S\r\nYear,Month,RF\r\n" + yearBlock(1990, kRain) + "1991,1,5\r\n");
     write("twofields.csv", "S\r\nYear,Month,RF\r\n1990,1\r\n");
     write("petshort.csv", "S\r\nYear,Month,PET\r\n" + yearBlock(1990, kFlat50));
+    write("bigyear.csv", mstest::withLine(mstest::readFile(at("rain.csv")), 14, "1e12,12,50"));
     const Case cases[] = {
         {"rainfall ends inside a year", "short.csv", "petn.csv", "Normal", "short.csv", 15},
         {"record of two fields", "twofields.csv", "petn.csv", "Normal", "twofields.csv", 3},
         {"actual PET shorter than the rainfall", "rain.csv", "petshort.csv", "Actual", "petshort.csv", 14},
+        {"a year field beyond any year", "bigyear.csv", "petn.csv", "Normal", "bigyear.csv", 14},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -174,6 +177,49 @@ TEST_F(Budget, FaultsNameFileAndLine) {
             EXPECT_TRUE(f.file().ends_with(k.fileEnd)) << f.file();
             EXPECT_EQ(f.line(), k.line);
         }
+    }
+}
+
+// A -99 (in any written form) or a text that is not a number in a rainfall or PET value of
+// a balanced year stops the run naming the file and line, and no report is written. The
+// years before the start year and after the end year are not balanced.
+TEST_F(Budget, UnobservedOrBadValueOfABalancedMonthStopsTheRun) {
+    struct Case {
+        const char* file;
+        long line;   // the line replaced, and the line named
+        const char* text;
+        const char* type;
+        double start, end;
+        bool stops;
+    } cases[] = {
+        {"rain.csv", 16, "1991,2,-99", "Normal", 1990, 1992, true},
+        {"rain.csv", 3, "1990,1,-99.0", "Actual", 1990, 1992, true},
+        {"rain.csv", 3, "1990,1,-99", "Normal", 1991, 1992, false},     // passed over
+        {"rain.csv", 28, "1992,2,-99.00", "Normal", 1990, 1991, false}, // after the end year
+        {"rain.csv", 3, "1990,1,x", "Normal", 1990, 1992, true},
+        {"petn.csv", 4, "2,-99", "Normal", 1990, 1992, true},
+        {"petn.csv", 4, "2 , -99.00", "Normal", 1992, 1992, true},
+        {"petn.csv", 4, "2,abc", "Normal", 1990, 1992, true},
+        {"peta.csv", 16, "1991,2,-99.0", "Actual", 1990, 1992, true},
+        {"peta.csv", 3, "1990,1,-99", "Actual", 1991, 1992, false},    // passed over
+        {"peta.csv", 3, "1990,1,?", "Actual", 1990, 1992, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + " line " + std::to_string(k.line) + ": " + k.text);
+        SetUp();
+        write("peta.csv", "S\r\nYear,Month,PET\r\n" + yearBlock(1990, kFlat50) + yearBlock(1991, kFlat50) +
+                              yearBlock(1992, kFlat50));
+        write(k.file, mstest::withLine(mstest::readFile(at(k.file)), k.line, k.text));
+        auto c = choices(k.type, k.start, k.end);
+        if (std::string(k.type) == "Actual") c.petPath = at("peta.csv");
+        const std::string report = soilbudget::reportPath(dirs.path(), c.rainPath);
+        std::filesystem::remove(report);
+        if (!k.stops) {
+            EXPECT_EQ(soilbudget::runBudget(c, dirs.path()), report);
+            continue;
+        }
+        mstest::expectFileFault([&] { soilbudget::runBudget(c, dirs.path()); }, at(k.file), k.line);
+        EXPECT_FALSE(std::filesystem::exists(report));
     }
 }
 
