@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ std::string yearLines(const std::string& year, const std::string& zeros,
     }
     return s;
 }
+
+using PeakReportsRun = std::function<std::string(Writer, const std::string&)>;
 
 class PeakReports : public ::testing::Test {
 protected:
@@ -80,10 +83,83 @@ TEST_F(PeakReports, OccurranceListsDaysInTheBands) {
         "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=40 and <41,>=41 and <42\r\n"
         "1/1/2000,40.0,\r\n1/15/2000,,41.3\r\n1/1/2001,40.5,\r\n\r\n";
     EXPECT_EQ(run(peakthermo::writeOccurrance, kTwoYears, {40, 41, 42}), expected);
-    // A value of magnitude 0.5 or less is not listed even inside a band.
+    // A value near 0 inside a band is listed like any other.
     EXPECT_EQ(run(peakthermo::writeOccurrance, "1/1/2000,0.4\r\n1/2/2000,-3\r\n1/3/2000,2\r\n", {-5, 0, 5}),
               "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-5 and <0,>=0 and <5\r\n"
-              "1/2/2000,-3.0,\r\n1/3/2000,,2.0\r\n\r\n");
+              "1/1/2000,,0.4\r\n1/2/2000,-3.0,\r\n1/3/2000,,2.0\r\n\r\n");
+}
+
+// The three reports of one day 1/1/2000 against the thresholds -100, -99 and 0: the
+// Frequency cells, the Range cells and the Occurrance line (empty when not listed).
+struct OneDay {
+    const char* value;
+    const char* frequency;
+    const char* range;
+    const char* listed;
+};
+
+void expectOneDay(PeakReportsRun run, const OneDay& c) {
+    const std::string head = "\r\nFrequency\r\n\r\nStn A\r\n\r\n";
+    const std::string freq = head + "Year,Month       ,>=-100,>=-99,>=0\r\n" +
+                             yearLines("2000", ",    0,    0,    0", {{1, c.frequency}}) + "2000,Total       " +
+                             c.frequency + "\r\n\r\n,Grand Total       " + c.frequency + "\r\n\r\n";
+    const std::string range = head + "Year,Month       ,>=-100 and <-99,>=-99 and <0\r\n" +
+                              yearLines("2000", ",    0,    0", {{1, c.range}}) + "2000,Total       " + c.range +
+                              "\r\n\r\n,Grand Total       " + c.range + "\r\n\r\n";
+    const std::string occ = "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-100 and <-99,>=-99 and <0\r\n" +
+                            std::string(c.listed) + (*c.listed ? "\r\n" : "") + "\r\n";
+    const std::string records = "1/1/2000," + std::string(c.value) + "\r\n";
+    EXPECT_EQ(run(peakthermo::writeFrequency, records), freq) << c.value;
+    EXPECT_EQ(run(peakthermo::writeFrequencyRange, records), range) << c.value;
+    EXPECT_EQ(run(peakthermo::writeOccurrance, records), occ) << c.value;
+}
+
+TEST_F(PeakReports, NotObservedDaysAreNeitherCountedNorListed) {
+    // -99 in any written form is a day not observed, even where thresholds reach it; the
+    // values next to it are counted as usual.
+    const OneDay cases[] = {
+        {"-99", ",    0,    0,    0", ",    0,    0", ""},
+        {"-99.0", ",    0,    0,    0", ",    0,    0", ""},
+        {"-99.00", ",    0,    0,    0", ",    0,    0", ""},
+        {" -99 ", ",    0,    0,    0", ",    0,    0", ""},
+        {"-99.1", ",    1,    0,    0", ",    1,    0", "1/1/2000,-99.1,"},
+        {"-98.9", ",    1,    1,    0", ",    0,    1", "1/1/2000,,-98.9"},
+    };
+    for (const auto& c : cases)
+        expectOneDay([this](Writer w, const std::string& r) { return run(w, r, {-100, -99, 0}); }, c);
+
+    // A year holding only a day not observed keeps its section, all zeros.
+    const std::string z = ",    0";
+    EXPECT_EQ(run(peakthermo::writeFrequency, "5/1/2000,-99\r\n", {-100}),
+              "\r\nFrequency\r\n\r\nStn A\r\n\r\nYear,Month       ,>=-100\r\n" + yearLines("2000", z, {}) +
+                  "2000,Total       ,    0\r\n\r\n,Grand Total       ,    0\r\n\r\n");
+}
+
+TEST_F(PeakReports, OccurranceListsEveryDayThatABandHolds) {
+    // Thresholds -5, 0, 5, 5: the bands from -5 up to 0, from 0 up to 5, and an empty one.
+    const struct {
+        const char* value;
+        const char* range;   // cells of the Range report's January 2000 line
+        const char* listed;  // the Occurrance line, empty when not listed
+    } cases[] = {
+        {"0.0", ",    0,    1,    0", "1/1/2000,,0.0,"},   {"0.4", ",    0,    1,    0", "1/1/2000,,0.4,"},
+        {"0.5", ",    0,    1,    0", "1/1/2000,,0.5,"},   {"-0.4", ",    1,    0,    0", "1/1/2000,-0.4,,"},
+        {"-0.5", ",    1,    0,    0", "1/1/2000,-0.5,,"}, {"-5", ",    1,    0,    0", "1/1/2000,-5.0,,"},
+        {"4.9", ",    0,    1,    0", "1/1/2000,,4.9,"},   {"5", ",    0,    0,    0", ""},
+        {"-5.1", ",    0,    0,    0", ""},
+    };
+    const std::vector<double> t = {-5, 0, 5, 5};
+    for (const auto& c : cases) {
+        const std::string records = "1/1/2000," + std::string(c.value) + "\r\n";
+        EXPECT_EQ(run(peakthermo::writeOccurrance, records, t),
+                  "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-5 and <0,>=0 and <5,>=5 and <5\r\n" +
+                      std::string(c.listed) + (*c.listed ? "\r\n" : "") + "\r\n")
+            << c.value;
+        EXPECT_NE(run(peakthermo::writeFrequencyRange, records, t).find("2000,January     " + std::string(c.range) +
+                                                                         "\r\n"),
+                  std::string::npos)
+            << c.value;
+    }
 }
 
 TEST_F(PeakReports, EdgeShapesOfTheTables) {
