@@ -125,6 +125,12 @@ protected:
     static std::string run(const std::string& path, int s, int e, Tool tool) {
         return wave::report(path, s, e, 40, wave::buildNormals(path), tool);
     }
+    // The report of a file whose station line is "S": the day lines, then the table.
+    static std::string report(Tool tool, const std::vector<std::string>& dayLines, const std::string& sections) {
+        std::vector<std::string> head = {"S", "Date,Actual,Normal,Wave"};
+        head.insert(head.end(), dayLines.begin(), dayLines.end());
+        return lines(head) + tableHead(tool) + sections;
+    }
     frame::fs::ScratchDir dir;
 };
 
@@ -164,10 +170,7 @@ TEST_F(WaveFiles, TheFirstRecordOfANewYearCountsInItsOwnYear) {
          section(1998, "JAN", 0, 0) + section(1999, "JAN", 1, 0)},
     };
     for (const auto& c : cases) {
-        const std::string p = file(c.code, c.records);
-        std::vector<std::string> head = {"S", "Date,Actual,Normal,Wave"};
-        head.insert(head.end(), c.dayLines.begin(), c.dayLines.end());
-        EXPECT_EQ(run(p, 1, 1, c.tool), lines(head) + tableHead(c.tool) + c.sections)
+        EXPECT_EQ(run(file(c.code, c.records), 1, 1, c.tool), report(c.tool, c.dayLines, c.sections))
             << toolName(c.tool) << " " << c.code << " " << c.records.back();
     }
 }
@@ -200,9 +203,7 @@ TEST_F(WaveFiles, ADayNotObservedIsNeverAWaveDay) {
     };
     for (const auto& c : cases) {
         const std::string p = file(c.code, {"1/1/1998,20", std::string("1/1/1999,") + c.value});
-        std::vector<std::string> head = {"S", "Date,Actual,Normal,Wave"};
-        head.insert(head.end(), c.dayLines.begin(), c.dayLines.end());
-        EXPECT_EQ(run(p, c.s, c.s, c.tool), lines(head) + tableHead(c.tool) + c.sections)
+        EXPECT_EQ(run(p, c.s, c.s, c.tool), report(c.tool, c.dayLines, c.sections))
             << toolName(c.tool) << " " << c.code << " " << c.value;
         EXPECT_DOUBLE_EQ(wave::buildNormals(p).at(1, 1), 20) << c.value;
     }

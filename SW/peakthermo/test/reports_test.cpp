@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,6 @@ std::string yearLines(const std::string& year, const std::string& zeros,
     }
     return s;
 }
-
-using PeakReportsRun = std::function<std::string(Writer, const std::string&)>;
 
 class PeakReports : public ::testing::Test {
 protected:
@@ -89,35 +86,15 @@ TEST_F(PeakReports, OccurranceListsDaysInTheBands) {
               "1/1/2000,,0.4\r\n1/2/2000,-3.0,\r\n1/3/2000,,2.0\r\n\r\n");
 }
 
-// The three reports of one day 1/1/2000 against the thresholds -100, -99 and 0: the
-// Frequency cells, the Range cells and the Occurrance line (empty when not listed).
-struct OneDay {
-    const char* value;
-    const char* frequency;
-    const char* range;
-    const char* listed;
-};
-
-void expectOneDay(PeakReportsRun run, const OneDay& c) {
-    const std::string head = "\r\nFrequency\r\n\r\nStn A\r\n\r\n";
-    const std::string freq = head + "Year,Month       ,>=-100,>=-99,>=0\r\n" +
-                             yearLines("2000", ",    0,    0,    0", {{1, c.frequency}}) + "2000,Total       " +
-                             c.frequency + "\r\n\r\n,Grand Total       " + c.frequency + "\r\n\r\n";
-    const std::string range = head + "Year,Month       ,>=-100 and <-99,>=-99 and <0\r\n" +
-                              yearLines("2000", ",    0,    0", {{1, c.range}}) + "2000,Total       " + c.range +
-                              "\r\n\r\n,Grand Total       " + c.range + "\r\n\r\n";
-    const std::string occ = "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-100 and <-99,>=-99 and <0\r\n" +
-                            std::string(c.listed) + (*c.listed ? "\r\n" : "") + "\r\n";
-    const std::string records = "1/1/2000," + std::string(c.value) + "\r\n";
-    EXPECT_EQ(run(peakthermo::writeFrequency, records), freq) << c.value;
-    EXPECT_EQ(run(peakthermo::writeFrequencyRange, records), range) << c.value;
-    EXPECT_EQ(run(peakthermo::writeOccurrance, records), occ) << c.value;
-}
-
 TEST_F(PeakReports, NotObservedDaysAreNeitherCountedNorListed) {
     // -99 in any written form is a day not observed, even where thresholds reach it; the
     // values next to it are counted as usual.
-    const OneDay cases[] = {
+    const struct {
+        const char* value;
+        const char* frequency;  // cells of the Frequency lines, January, Total and Grand Total
+        const char* range;      // cells of the Range lines
+        const char* listed;     // the Occurrance line, empty when not listed
+    } cases[] = {
         {"-99", ",    0,    0,    0", ",    0,    0", ""},
         {"-99.0", ",    0,    0,    0", ",    0,    0", ""},
         {"-99.00", ",    0,    0,    0", ",    0,    0", ""},
@@ -125,8 +102,25 @@ TEST_F(PeakReports, NotObservedDaysAreNeitherCountedNorListed) {
         {"-99.1", ",    1,    0,    0", ",    1,    0", "1/1/2000,-99.1,"},
         {"-98.9", ",    1,    1,    0", ",    0,    1", "1/1/2000,,-98.9"},
     };
-    for (const auto& c : cases)
-        expectOneDay([this](Writer w, const std::string& r) { return run(w, r, {-100, -99, 0}); }, c);
+    const std::vector<double> t = {-100, -99, 0};
+    const std::string head = "\r\nFrequency\r\n\r\nStn A\r\n\r\n";
+    for (const auto& c : cases) {
+        const std::string records = "1/1/2000," + std::string(c.value) + "\r\n";
+        EXPECT_EQ(run(peakthermo::writeFrequency, records, t),
+                  head + "Year,Month       ,>=-100,>=-99,>=0\r\n" +
+                      yearLines("2000", ",    0,    0,    0", {{1, c.frequency}}) + "2000,Total       " +
+                      c.frequency + "\r\n\r\n,Grand Total       " + c.frequency + "\r\n\r\n")
+            << c.value;
+        EXPECT_EQ(run(peakthermo::writeFrequencyRange, records, t),
+                  head + "Year,Month       ,>=-100 and <-99,>=-99 and <0\r\n" +
+                      yearLines("2000", ",    0,    0", {{1, c.range}}) + "2000,Total       " + c.range +
+                      "\r\n\r\n,Grand Total       " + c.range + "\r\n\r\n")
+            << c.value;
+        EXPECT_EQ(run(peakthermo::writeOccurrance, records, t),
+                  "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-100 and <-99,>=-99 and <0\r\n" +
+                      std::string(c.listed) + (*c.listed ? "\r\n" : "") + "\r\n")
+            << c.value;
+    }
 
     // A year holding only a day not observed keeps its section, all zeros.
     const std::string z = ",    0";
