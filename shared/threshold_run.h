@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "frame/text/records.h"
+#include "shared/daily_file.h"
 
 namespace threshold {
 
 // One day of the input: the date text as read (blanks around it dropped), its year and
-// month, and the value. No missing-value marker: -99 is a value like any other.
+// month, and the value. A value of -99, in any written form, is a day not observed: it
+// still belongs to its year, but no report counts or lists it.
 struct Day {
     std::string date;
     int year = 0;
     int month = 0;
     double value = 0;
+    bool observed() const { return !shared::isMissing(value); }
 };
 
 // A single-variable daily file opened for reading: the station text of line 1, line 2

@@ -4,6 +4,7 @@
 // report of listed days with its yearly wave table. The two programs differ only in the
 // points that `Tool` selects.
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
 #include "frame/platform/files.h"
+#include "shared/daily_file.h"
 
 namespace wave {
 
@@ -37,8 +39,8 @@ struct Record {
 
 // A single-variable daily file read as the wave programs read it: line 1 whole, line 2 as
 // exactly two fields (the second the header code), then records of exactly two fields,
-// the date text converted as month/day/year and the value a number. -99 is a value like
-// any other. Every fault is a FileFault naming the file and line.
+// the date text converted as month/day/year and the value a number (-99 in any written
+// form is a day not observed). Every fault is a FileFault naming the file and line.
 class Input {
 public:
     explicit Input(const std::string& path) : in_(frame::RecordReader::open(path)) {
@@ -64,7 +66,8 @@ private:
     std::string station_, code_;
 };
 
-// The first reading: the normal of every calendar day.
+// The first reading: the normal of every calendar day. Only values above 0 enter it, so a
+// day not observed (-99) never does.
 inline Normals buildNormals(const std::string& path) {
     double sum[13][32] = {};
     int count[13][32] = {};
@@ -104,26 +107,31 @@ struct DayResult {
     int wave = 0, severe = 0;
 };
 
+// A temperature in whole tenths of a degree. The rules compare their bounds in tenths, so
+// an inclusive bound holds for one-decimal data (12.3 - 6 is not 6.3 in binary).
+inline double tenths(double v) { return std::round(v * 10); }
+
 // Classifies a day of value a against its calendar day's normal n. The first rule that
-// holds decides; all bounds are inclusive.
+// holds decides; all bounds are inclusive. A day not observed (-99) gets no label.
 inline DayResult classify(double a, double n, Kind kind, int threshold, Tool tool) {
     DayResult r;
+    if (shared::isMissing(a)) return r;
     auto wave = [&](const char* label) { r.label = label; r.wave = 1; return r; };
     auto severe = [&](const char* label) { r.label = label; r.severe = 1; return r; };
-    const double t = threshold;
+    const double a10 = tenths(a), n10 = tenths(n), t10 = threshold * 10.0;
     if (kind == Kind::Heat) {
-        if (a >= t) return wave("Heat Wave");
-        if (n <= t && a >= n + 5 && a <= n + 6) return wave("Heat Wave");
-        if (n <= t && a >= n + 7) return severe("Severe Heat Wave");
+        if (a10 >= t10) return wave("Heat Wave");
+        if (n10 <= t10 && a10 >= n10 + 50 && a10 <= n10 + 60) return wave("Heat Wave");
+        if (n10 <= t10 && a10 >= n10 + 70) return severe("Severe Heat Wave");
         return r;
     }
     if (kind == Kind::Cold) {
-        const bool frost = a <= 0 && n > 0;
+        const bool frost = a10 <= 0 && n10 > 0;
         if (tool == Tool::Heat && frost) return wave("Cold Wave");
-        if (n >= 10 && a >= n - 6 && a <= n - 5) return wave("Cold Wave");
-        if (n >= 10 && a <= n - 7) return severe("Severe Cold Wave");
-        if (n < 10 && a >= n - 5 && a <= n - 4) return wave("Cold Wave");
-        if (n < 10 && a <= n - 6) return severe("Severe Cold Wave");
+        if (n10 >= 100 && a10 >= n10 - 60 && a10 <= n10 - 50) return wave("Cold Wave");
+        if (n10 >= 100 && a10 <= n10 - 70) return severe("Severe Cold Wave");
+        if (n10 < 100 && a10 >= n10 - 50 && a10 <= n10 - 40) return wave("Cold Wave");
+        if (n10 < 100 && a10 <= n10 - 60) return severe("Severe Cold Wave");
         if (tool == Tool::Cold && frost) return wave("Cold Wave");
     }
     return r;
@@ -166,6 +174,12 @@ inline std::string report(const std::string& path, int s, int e, int threshold, 
             waveTotal = severeTotal = 0;
         }
         if (kind == Kind::Neither) continue;
+        // A new year closes the current one before its first record is counted.
+        if (r.date.year > year) {
+            section();
+            year = r.date.year;
+            waveTotal = severeTotal = 0;
+        }
         const int m = r.date.month;
         const double n = normals.at(m, r.date.day);
         const DayResult d = classify(r.value, n, kind, threshold, tool);
@@ -177,12 +191,6 @@ inline std::string report(const std::string& path, int s, int e, int threshold, 
             waveTotal += d.wave;
             severeCount[m] += d.severe;
             severeTotal += d.severe;
-        }
-        // A new year closes the current one after the record has been counted.
-        if (r.date.year > year) {
-            section();
-            year = r.date.year;
-            waveTotal = severeTotal = 0;
         }
     }
     section();

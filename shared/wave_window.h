@@ -139,11 +139,16 @@ private:
         if (heat()) {
             const std::string region = trimmed("Combo1");
             if (region.empty() || region == "Regions") return say("NO Region selected ");
+            // The typed region and the file's own header code become part of the report
+            // name: neither may lead out of the output folder.
+            if (!frame::fs::isPlainName(region)) return say("Region \"" + region + "\" cannot name a report ");
             const std::string code = Input(path).headerCode();
             const std::string tag = code.find("MAXT") != std::string::npos ? " Heat Wave "
                                     : code == "MINT"                       ? " Cold Wave "
                                                                            : code;
-            report = outputFolder() + stemOf(path) + tag + region + ".csv";
+            const std::string name = stemOf(path) + tag + region + ".csv";
+            if (!frame::fs::isPlainName(name)) return say("Header code \"" + code + "\" cannot name a report ");
+            report = outputFolder() + name;
         } else {
             report = outputFolder() + stemOf(path) + ".csv";
         }

@@ -15,6 +15,7 @@ constexpr const char* kHelp =
     "Regions: Plains (threshold 40 C) or Hilly Regions (threshold 30 C).\n"
     "  Heat Wave: the day reaches the threshold, or lies 5 to 6 C above its normal.\n"
     "  Severe Heat Wave: below the threshold and 7 C or more above its normal.\n"
+    "A value of -99 is a day not observed: it is never a wave day, counted or listed.\n"
     "Season: the start and end months; days and counts of the season are reported.\n"
     "batch: every file of the chosen file's folder with the same extension.\n"
     "The report <file> Heat Wave <region>.csv goes to the output folder: the listed\n"

@@ -1,7 +1,6 @@
 #include "SW/lowthermo/reports.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "frame/text/number_text.h"
@@ -67,6 +66,7 @@ void countTable(DailyInput& in, TextOut& out, const std::vector<double>& t, bool
     threshold::byYear(
         in, [&] { for (int r = 1; r <= 12; ++r) tab[r].fill(0); },
         [&](const Day& d) {
+            if (!d.observed()) return;
             for (int k = 1; k <= c; ++k) {
                 const bool hit = band ? inBand(t, k - 1, d.value) : d.value <= t[k - 1];
                 if (!hit) continue;
@@ -98,16 +98,19 @@ void writeOccurrance(DailyInput& in, TextOut& out, const std::vector<double>& t)
     out.line(heading);
     Day d;
     while (in.next(d)) {
+        if (!d.observed()) continue;
+        // Listed when some band holds the value, whatever its size; overlapping bands
+        // each show it.
         std::string line = d.date;
-        double tally = 0;  // a whole number, rounded after each addition (halves to even)
+        bool inSomeBand = false;
         for (std::size_t k = 0; k + 1 < n; ++k) {
             line += ",";
             if (inBand(t, k, d.value)) {
                 line += frame::formatPattern(d.value, "#######0.0");
-                tally = std::nearbyint(tally + std::fabs(d.value));
+                inSomeBand = true;
             }
         }
-        if (tally > 0) out.line(line);
+        if (inSomeBand) out.line(line);
     }
 }
 

@@ -14,6 +14,7 @@ constexpr const char* kHelp =
     "  Frequency - per year and month, the days at or below each threshold.\n"
     "  Occurrance - the days whose value lies in a band above one threshold up to the one before.\n"
     "  Frequency - Range - per year and month, the days in each band.\n"
+    "A value of -99 is a day not observed: no report counts or lists it.\n"
     "Batch: every file of the chosen file's folder with the same extension.\n"
     "Reports go to the output folder as <file> frequency.csv, <file> Occurrance.csv and\n"
     "<file> frequency - Range.csv; View opens the report of the chosen file and type.\n";

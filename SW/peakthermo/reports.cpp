@@ -1,7 +1,6 @@
 #include "SW/peakthermo/reports.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "frame/text/number_text.h"
@@ -71,6 +70,7 @@ void countTable(DailyInput& in, TextOut& out, const std::vector<double>& t, bool
     threshold::byYear(
         in, [&] { for (int r = 1; r <= 13; ++r) tab[r].fill(0); },
         [&](const Day& d) {
+            if (!d.observed()) return;
             for (int k = 1; k <= c; ++k) {
                 const bool hit = band ? t[k - 1] <= d.value && d.value < t[k] : d.value >= t[k - 1];
                 if (hit) tab[d.month][k] += 1;
@@ -102,17 +102,18 @@ void writeOccurrance(DailyInput& in, TextOut& out, const std::vector<double>& t)
     out.line(heading);
     Day d;
     while (in.next(d)) {
-        if (!(d.value >= t[0])) continue;
+        if (!d.observed() || !(d.value >= t[0])) continue;
+        // Listed when some band holds the value, whatever its size.
         std::string line = frame::trim(d.date);
-        double tally = 0;  // a whole number, rounded after each addition (halves to even)
+        bool inSomeBand = false;
         for (std::size_t k = 0; k + 1 < n; ++k) {
             line += ",";
             if (t[k] <= d.value && d.value < t[k + 1]) {
                 line += frame::formatPattern(d.value, "#####0.0");
-                tally = std::nearbyint(tally + std::fabs(d.value));
+                inSomeBand = true;
             }
         }
-        if (tally > 0) out.line(line);
+        if (inSomeBand) out.line(line);
     }
     out.line("");
 }

@@ -17,6 +17,7 @@ constexpr const char* kHelp =
     "  Frequency - per year and month, the days at or above each threshold.\n"
     "  Occurrance - the days whose value lies in a band from one threshold up to the next.\n"
     "  Frequency - Range - per year and month, the days in each band.\n"
+    "A value of -99 is a day not observed: no report counts or lists it.\n"
     "Batch: every file of the chosen file's folder with the same extension.\n"
     "Reports go to the output folder as <file> Frequency.csv, <file> Occurrance.csv and\n"
     "<file> Frequency - Range.csv; View opens the report of the chosen file and type.\n";

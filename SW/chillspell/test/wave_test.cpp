@@ -37,7 +37,7 @@ TEST(ChillspellClassify, ColdRulesFrostLast) {
         {5.5, 12.0, "", 0, 0},                  {5.0, 12.0, "Severe Cold Wave", 0, 1},
         {3.0, 8.0, "Cold Wave", 1, 0},          {2.0, 8.0, "Severe Cold Wave", 0, 1},
         {-1.0, 12.0, "Severe Cold Wave", 0, 1},  // severe range before the frost rule
-        {-99, 20.0, "Severe Cold Wave", 0, 1},
+        {-99, 20.0, "", 0, 0},                   // a day not observed
         {-0.5, 5.0, "Cold Wave", 1, 0},          // between band and severe range: frost rule
         {0.0, 3.0, "Cold Wave", 1, 0},           // band n - 5 .. n - 4 would give -2 .. -1
         {-3.0, 0.0, "", 0, 0},
@@ -72,28 +72,27 @@ TEST_F(ChillspellFiles, ColdFileListsAndCountsSeasonDaysOnly) {
     const std::string p = file("c.csv", lines({"Stn, Cold", "Date,MINT(C)", "1/5/2001,-1", "1/6/2001,12", "3/1/2001,8",
                                                "12/31/2001,20", "1/5/2002,25", "1/6/2002,14", "3/1/2002,-99"}));
     // 1/5/2001 severe (-1 <= 18); 1/6/2002 (14) none; 3/1/2002 outside JAN..FEB: not
-    // listed, not counted. 1/5/2002 opens 2002 in the season and counts for 2001 (no label).
+    // listed, not counted. 1/5/2002 opens 2002 in the season (no label).
     EXPECT_EQ(run(p, 1, 2), lines({"Stn Cold", "Date,Actual,Normal,Wave", "1/5/2001,-1 , 25 ,Severe Cold Wave"}) +
                                 kTable +
                                 lines({" 2001 ,JAN, 0 , 1 ", " 2001 ,FEB, 0 , 0 ", " 2001 ,Total, 0 , 1 ", "",
                                        " 2002 ,JAN, 0 , 0 ", " 2002 ,FEB, 0 , 0 ", " 2002 ,Total, 0 , 0 ", ""}));
-    // MAR: 3/1/2002 (-99 against 8) is severe.
-    EXPECT_EQ(run(p, 3, 3), lines({"Stn Cold", "Date,Actual,Normal,Wave", "3/1/2002,-99 , 8 ,Severe Cold Wave"}) +
-                                kTable +
-                                lines({" 2001 ,MAR, 0 , 0 ", " 2001 ,Total, 0 , 0 ", "", " 2002 ,MAR, 0 , 1 ",
-                                       " 2002 ,Total, 0 , 1 ", ""}));
+    // MAR: 3/1/2002 (-99) is a day not observed, neither listed nor counted.
+    EXPECT_EQ(run(p, 3, 3), lines({"Stn Cold", "Date,Actual,Normal,Wave"}) + kTable +
+                                lines({" 2001 ,MAR, 0 , 0 ", " 2001 ,Total, 0 , 0 ", "", " 2002 ,MAR, 0 , 0 ",
+                                       " 2002 ,Total, 0 , 0 ", ""}));
 }
 
 TEST_F(ChillspellFiles, NumbersBetweenMinusOneAndOneAndANormalOfZeroInTheDayList) {
     // Normals: 1/2 .4 (the -.4 left out), 1/3 0 (no value above 0).
     const std::string p = file("z.csv", lines({"Z", "Date,MINT", "1/2/1998,0.4", "1/3/1998,-6", "1/2/1999,-0.4"}));
     // 1/2/1998: no band, not frost. 1/3/1998: -6 <= 0 - 6, severe. 1/2/1999: only the frost
-    // rule holds; as the first record of 1999 in the season it counts for 1998.
+    // rule holds; as the first record of 1999 it counts in 1999.
     EXPECT_EQ(run(p, 1, 1), lines({"Z", "Date,Actual,Normal,Wave", "1/3/1998,-6 , 0 ,Severe Cold Wave",
                                    "1/2/1999,-.4 , .4 ,Cold Wave"}) +
                                 kTable +
-                                lines({" 1998 ,JAN, 1 , 1 ", " 1998 ,Total, 1 , 1 ", "", " 1999 ,JAN, 0 , 0 ",
-                                       " 1999 ,Total, 0 , 0 ", ""}));
+                                lines({" 1998 ,JAN, 0 , 1 ", " 1998 ,Total, 0 , 1 ", "", " 1999 ,JAN, 1 , 0 ",
+                                       " 1999 ,Total, 1 , 0 ", ""}));
 }
 
 TEST_F(ChillspellFiles, HeatFileListsEveryLabelledDayUnderTheColdHeading) {

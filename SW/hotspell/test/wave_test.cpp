@@ -64,7 +64,7 @@ TEST(HotspellClassify, ColdRulesFrostFirst) {
         {5.0, 12.0, "Severe Cold Wave"},  {4.0, 8.0, "Cold Wave"},   {3.0, 8.0, "Cold Wave"},
         {2.5, 8.0, ""},                   {2.0, 8.0, "Severe Cold Wave"},
         {-1.0, 12.0, "Cold Wave"},        // at or below 0 with a normal above 0: frost rule first
-        {-99, 20.0, "Cold Wave"},
+        {-99, 20.0, ""},                  // a day not observed
         {-3.0, 0.0, ""},                  // no frost rule on a normal of 0
         {-4.5, 0.0, "Cold Wave"},         {-6.0, 0.0, "Severe Cold Wave"},
     };
@@ -109,16 +109,16 @@ std::string heatFile() {
     return s;
 }
 
-TEST_F(HotspellFiles, ReportListsSeasonDaysAndCountsTheNewYearsFirstRecordInTheOldYear) {
+TEST_F(HotspellFiles, ReportListsSeasonDaysAndCountsTheNewYearsFirstRecordInItsOwnYear) {
     const std::string p = file("stn12.csv", heatFile());
     // 7/1/1998 and 1/1/2000 are heat waves outside the season: neither listed nor counted.
-    // 4/1/1999 opens 1999 in the season, so it counts in the 1998 rows.
+    // 4/1/1999 opens 1999 in the season and counts in the 1999 rows.
     EXPECT_EQ(run(p, 4, 6), lines({"Stn Alpha12", "Date,Actual,Normal,Wave", "5/2/1998, 44.6 , 38.7 ,Heat Wave",
                                    "6/2/1998, 38.5 , 31.3 ,Severe Heat Wave", "4/1/1999, 38.5 , 33.3 ,Heat Wave", "",
                                    "", "Year,Month,Heat Wave,Severe Heat Wave", ",, Frequency, Frequency",
-                                   " 1998 ,APR, 1 , 0 ", " 1998 ,MAY, 1 , 0 ", " 1998 ,JUN, 0 , 1 ",
-                                   " 1998 ,Total, 2 , 1 ", "", " 1999 ,APR, 0 , 0 ", " 1999 ,MAY, 0 , 0 ",
-                                   " 1999 ,JUN, 0 , 0 ", " 1999 ,Total, 0 , 0 ", "", " 2000 ,APR, 0 , 0 ",
+                                   " 1998 ,APR, 0 , 0 ", " 1998 ,MAY, 1 , 0 ", " 1998 ,JUN, 0 , 1 ",
+                                   " 1998 ,Total, 1 , 1 ", "", " 1999 ,APR, 1 , 0 ", " 1999 ,MAY, 0 , 0 ",
+                                   " 1999 ,JUN, 0 , 0 ", " 1999 ,Total, 1 , 0 ", "", " 2000 ,APR, 0 , 0 ",
                                    " 2000 ,MAY, 0 , 0 ", " 2000 ,JUN, 0 , 0 ", " 2000 ,Total, 0 , 0 ", ""}));
 }
 
@@ -141,10 +141,10 @@ TEST_F(HotspellFiles, YearChangeInAWholeYearSeason) {
     const std::string p =
         file("y.csv", lines({"S", "Date,MAXT(C)", "12/31/1998,20", "1/1/1999,45", "1/2/1999,20"}));
     const std::string r = run(p, 1, 12);
-    EXPECT_NE(r.find(" 1998 ,JAN, 1 , 0 \r\n"), std::string::npos);
-    EXPECT_NE(r.find(" 1998 ,Total, 1 , 0 \r\n"), std::string::npos);
-    EXPECT_NE(r.find(" 1999 ,JAN, 0 , 0 \r\n"), std::string::npos);
-    EXPECT_NE(r.find(" 1999 ,Total, 0 , 0 \r\n"), std::string::npos);
+    EXPECT_NE(r.find(" 1998 ,JAN, 0 , 0 \r\n"), std::string::npos);
+    EXPECT_NE(r.find(" 1998 ,Total, 0 , 0 \r\n"), std::string::npos);
+    EXPECT_NE(r.find(" 1999 ,JAN, 1 , 0 \r\n"), std::string::npos);
+    EXPECT_NE(r.find(" 1999 ,Total, 1 , 0 \r\n"), std::string::npos);
     EXPECT_NE(r.find("1/1/1999, 45 , 45 ,Heat Wave\r\n"), std::string::npos);
 }
 

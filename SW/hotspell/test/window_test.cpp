@@ -114,4 +114,19 @@ TEST_F(HotWindow, ViewChecksFileThenRegionAndOpensTheNamedReport) {
               "view program " + root + "output/tTMAXPlains.csv\n");
 }
 
+TEST_F(HotWindow, ViewRefusesANameThatLeadsOutOfTheOutputFolder) {
+    write("data/s.csv", "Stn S\r\nDate,MAX/../T\r\n5/1/2000,39\r\n");
+    const struct {
+        std::string script, out;
+    } cases[] = {
+        {file("a.csv") + "set Combo1 ../../x\nclick view\n", msg("Region \"../../x\" cannot name a report ")},
+        {file("a.csv") + "set Combo1 ..\nclick view\n", msg("Region \"..\" cannot name a report ")},
+        {file("s.csv") + "choose Combo1 Plains\nclick view\n", msg("Header code \"MAX/../T\" cannot name a report ")},
+        // A typed region that is a plain name still opens the report it names.
+        {file("a.csv") + "set Combo1 Desert\nclick view\n",
+         "view program " + root + "output/a Heat Wave Desert.csv\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drive(c.script), c.out) << c.script;
+}
+
 }  // namespace

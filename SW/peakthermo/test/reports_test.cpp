@@ -80,10 +80,80 @@ TEST_F(PeakReports, OccurranceListsDaysInTheBands) {
         "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=40 and <41,>=41 and <42\r\n"
         "1/1/2000,40.0,\r\n1/15/2000,,41.3\r\n1/1/2001,40.5,\r\n\r\n";
     EXPECT_EQ(run(peakthermo::writeOccurrance, kTwoYears, {40, 41, 42}), expected);
-    // A value of magnitude 0.5 or less is not listed even inside a band.
+    // A value near 0 inside a band is listed like any other.
     EXPECT_EQ(run(peakthermo::writeOccurrance, "1/1/2000,0.4\r\n1/2/2000,-3\r\n1/3/2000,2\r\n", {-5, 0, 5}),
               "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-5 and <0,>=0 and <5\r\n"
-              "1/2/2000,-3.0,\r\n1/3/2000,,2.0\r\n\r\n");
+              "1/1/2000,,0.4\r\n1/2/2000,-3.0,\r\n1/3/2000,,2.0\r\n\r\n");
+}
+
+TEST_F(PeakReports, NotObservedDaysAreNeitherCountedNorListed) {
+    // -99 in any written form is a day not observed, even where thresholds reach it; the
+    // values next to it are counted as usual.
+    const struct {
+        const char* value;
+        const char* frequency;  // cells of the Frequency lines, January, Total and Grand Total
+        const char* range;      // cells of the Range lines
+        const char* listed;     // the Occurrance line, empty when not listed
+    } cases[] = {
+        {"-99", ",    0,    0,    0", ",    0,    0", ""},
+        {"-99.0", ",    0,    0,    0", ",    0,    0", ""},
+        {"-99.00", ",    0,    0,    0", ",    0,    0", ""},
+        {" -99 ", ",    0,    0,    0", ",    0,    0", ""},
+        {"-99.1", ",    1,    0,    0", ",    1,    0", "1/1/2000,-99.1,"},
+        {"-98.9", ",    1,    1,    0", ",    0,    1", "1/1/2000,,-98.9"},
+    };
+    const std::vector<double> t = {-100, -99, 0};
+    const std::string head = "\r\nFrequency\r\n\r\nStn A\r\n\r\n";
+    for (const auto& c : cases) {
+        const std::string records = "1/1/2000," + std::string(c.value) + "\r\n";
+        EXPECT_EQ(run(peakthermo::writeFrequency, records, t),
+                  head + "Year,Month       ,>=-100,>=-99,>=0\r\n" +
+                      yearLines("2000", ",    0,    0,    0", {{1, c.frequency}}) + "2000,Total       " +
+                      c.frequency + "\r\n\r\n,Grand Total       " + c.frequency + "\r\n\r\n")
+            << c.value;
+        EXPECT_EQ(run(peakthermo::writeFrequencyRange, records, t),
+                  head + "Year,Month       ,>=-100 and <-99,>=-99 and <0\r\n" +
+                      yearLines("2000", ",    0,    0", {{1, c.range}}) + "2000,Total       " + c.range +
+                      "\r\n\r\n,Grand Total       " + c.range + "\r\n\r\n")
+            << c.value;
+        EXPECT_EQ(run(peakthermo::writeOccurrance, records, t),
+                  "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-100 and <-99,>=-99 and <0\r\n" +
+                      std::string(c.listed) + (*c.listed ? "\r\n" : "") + "\r\n")
+            << c.value;
+    }
+
+    // A year holding only a day not observed keeps its section, all zeros.
+    const std::string z = ",    0";
+    EXPECT_EQ(run(peakthermo::writeFrequency, "5/1/2000,-99\r\n", {-100}),
+              "\r\nFrequency\r\n\r\nStn A\r\n\r\nYear,Month       ,>=-100\r\n" + yearLines("2000", z, {}) +
+                  "2000,Total       ,    0\r\n\r\n,Grand Total       ,    0\r\n\r\n");
+}
+
+TEST_F(PeakReports, OccurranceListsEveryDayThatABandHolds) {
+    // Thresholds -5, 0, 5, 5: the bands from -5 up to 0, from 0 up to 5, and an empty one.
+    const struct {
+        const char* value;
+        const char* range;   // cells of the Range report's January 2000 line
+        const char* listed;  // the Occurrance line, empty when not listed
+    } cases[] = {
+        {"0.0", ",    0,    1,    0", "1/1/2000,,0.0,"},   {"0.4", ",    0,    1,    0", "1/1/2000,,0.4,"},
+        {"0.5", ",    0,    1,    0", "1/1/2000,,0.5,"},   {"-0.4", ",    1,    0,    0", "1/1/2000,-0.4,,"},
+        {"-0.5", ",    1,    0,    0", "1/1/2000,-0.5,,"}, {"-5", ",    1,    0,    0", "1/1/2000,-5.0,,"},
+        {"4.9", ",    0,    1,    0", "1/1/2000,,4.9,"},   {"5", ",    0,    0,    0", ""},
+        {"-5.1", ",    0,    0,    0", ""},
+    };
+    const std::vector<double> t = {-5, 0, 5, 5};
+    for (const auto& c : cases) {
+        const std::string records = "1/1/2000," + std::string(c.value) + "\r\n";
+        EXPECT_EQ(run(peakthermo::writeOccurrance, records, t),
+                  "\r\nOccurrance\r\n\r\nStn A\r\n      Date,>=-5 and <0,>=0 and <5,>=5 and <5\r\n" +
+                      std::string(c.listed) + (*c.listed ? "\r\n" : "") + "\r\n")
+            << c.value;
+        EXPECT_NE(run(peakthermo::writeFrequencyRange, records, t).find("2000,January     " + std::string(c.range) +
+                                                                         "\r\n"),
+                  std::string::npos)
+            << c.value;
+    }
 }
 
 TEST_F(PeakReports, EdgeShapesOfTheTables) {
