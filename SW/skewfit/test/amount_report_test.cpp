@@ -81,6 +81,21 @@ TEST(AmountReport, YearsByFieldWeeksByPosition) {
     EXPECT_EQ(lines[62].substr(51), "     52.0");
 }
 
+// Seven years with 37.9 mm in week 20 and no other rain: week 20 and the annual total (37.9
+// mm a year too) take the shape of a spread of 0, A = 0.1, and their amounts lie around the
+// mean instead of at 0.0.
+TEST(AmountReport, WeekOfIdenticalYears) {
+    const std::string file =
+        seriesFile("S", {"1991", "1992", "1993", "1994", "1995", "1996", "1997"},
+                   [](auto&, int w) { return std::string(w == 20 ? "37.9" : "0"); });
+    const auto lines = linesOf(amountReport(readSeries(file, "s.csv")));
+    ASSERT_EQ(lines.size(), 65u);
+    EXPECT_EQ(lines[28], "    20     19.2     26.4     36.4     48.7     61.8     37.9");
+    EXPECT_EQ(lines[62], "Annual     19.2     26.4     36.4     48.7     61.8     37.9");
+    EXPECT_EQ(lines[29], "    21      0.5      0.7      0.9      1.3      1.6      0.0");
+    EXPECT_EQ(lines[64], "Data period  1991 - 1997 (7 years)");
+}
+
 TEST(AmountReport, FaultsNameFileAndLine) {
     auto zero = [](auto&, int) { return std::string("0"); };
     struct Case {
