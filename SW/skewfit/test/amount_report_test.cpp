@@ -106,7 +106,15 @@ TEST(AmountReport, FaultsNameFileAndLine) {
         {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
              return std::string(y == "2001" && w == 3 ? "-99" : "0");
          }),
-         "bad.csv line 57"},
+         "bad.csv line 57: -99 marks a week not observed"},
+        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
+             return std::string(y == "2000" && w == 52 ? "-99.00" : "0");
+         }),
+         "bad.csv line 54: -99 marks a week not observed"},
+        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
+             return std::string(y == "2000" && w == 52 ? "-1" : "0");
+         }),
+         "bad.csv line 54: rainfall of -1 mm or less (-1) cannot be fitted"},
         // Weeks of -0.5 mm each: an annual total of -26 mm, whose logarithm of 1 + total is
         // as undefined as a week's of -1 mm; named at the year's last record.
         {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int) {
