@@ -136,6 +136,8 @@ TEST(MarkovReport, ChoicesBeyondTheTablesStop) {
     mstest::writeFile(input, twoYears());
     for (Inputs in : {Inputs{input, "1", "53", "2000", "2001", "5"},
                       Inputs{input, "1", "3", "2000", "2001", "5,,2"},
+                      // A limit single precision cannot hold: no undefined conversion.
+                      Inputs{input, "1", "3", "2000", "2001", "5,1e39"},
                       // No year of the file in the range: a stop, not a report of zeros.
                       Inputs{input, "1", "3", "1990", "1995", "5"},
                       Inputs{input, "1", "3", "2001", "2000", "5"}})
