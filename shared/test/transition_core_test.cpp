@@ -9,6 +9,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 
 namespace {
 
@@ -117,15 +118,11 @@ TEST(TransitionCore, ValueThatIsNoNumberStopsAtItsLine) {
     };
     for (const auto& c : cases) {
         const std::string file = seriesWith({2000, 2001}, {{{2001, 3}, c.text}});
-        try {
-            t::loadYearRange(file, "w.csv", 2000, 2001, c.p, false);
-            ADD_FAILURE() << "\"" << c.text << "\" must stop the run";
-        } catch (const frame::FileFault& f) {
-            EXPECT_EQ(f.file(), "w.csv") << c.text;
-            EXPECT_EQ(f.line(), c.line) << c.text;
-        }
+        SCOPED_TRACE(c.text);
+        mstest::expectFileFault([&] { t::loadYearRange(file, "w.csv", 2000, 2001, c.p, false); }, "w.csv",
+                                c.line);
         // The same record outside the chosen years is skipped.
-        EXPECT_EQ(t::loadYearRange(file, "w.csv", 2000, 2000, c.p, false).n(), 1u) << c.text;
+        EXPECT_EQ(t::loadYearRange(file, "w.csv", 2000, 2000, c.p, false).n(), 1u);
     }
     // 1e39 is a number in double precision, and 3.4e38 fits single precision.
     EXPECT_EQ(t::loadYearRange(seriesWith({2000}, {{{2000, 3}, "1e39"}}), "w.csv", 2000, 2000,

@@ -7,6 +7,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
 #include "shared/transition_core.h"
+#include "tools/testing/file_fault.h"
 #include "tools/testing/suite_root.h"
 
 namespace {
@@ -106,13 +107,7 @@ TEST(MarkovReport, MissingWeeksEqualRainAndBadValues) {
         mstest::writeFile(input, twoYears(2000, 2, c.text));
         Inputs in{input, "1", "3", "2000", "2001", c.limit};
         if (c.rows.empty()) {
-            try {
-                markovchance::runMarkov(in, dir.path());
-                ADD_FAILURE() << "the run must stop";
-            } catch (const frame::FileFault& fault) {
-                EXPECT_EQ(fault.file(), input);
-                EXPECT_EQ(fault.line(), c.line);
-            }
+            mstest::expectFileFault([&] { markovchance::runMarkov(in, dir.path()); }, input, c.line);
             EXPECT_FALSE(frame::fs::exists(dir.path() + "stn1.txt"));
             continue;
         }

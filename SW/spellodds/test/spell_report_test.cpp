@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/platform/files.h"
-#include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 #include "tools/testing/suite_root.h"
 
 namespace {
@@ -97,13 +97,8 @@ TEST(SpellReport, MissingWeeksEqualRainAndBadValues) {
         mstest::writeFile(input, threeYears(2002, 3, c.text));
         const Inputs in{input, "2", "5", "2000", "2002", "5"};
         if (c.rows.empty()) {
-            try {
-                spellodds::runSpells(in, dir.path());
-                ADD_FAILURE() << "the run must stop";
-            } catch (const frame::FileFault& fault) {
-                EXPECT_EQ(fault.file(), input);
-                EXPECT_EQ(fault.line(), 109);   // 2 head lines, 2 years of 52, then week 3
-            }
+            // 2 head lines, 2 years of 52, then week 3.
+            mstest::expectFileFault([&] { spellodds::runSpells(in, dir.path()); }, input, 109);
             EXPECT_FALSE(frame::fs::exists(dir.path() + "STN1.txt"));
             continue;
         }
