@@ -1,11 +1,14 @@
 #include "shared/transition_core.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/records.h"
+#include "frame/text/single_value.h"
+#include "shared/daily_file.h"
 
 namespace shared::transition {
 
@@ -26,6 +29,15 @@ double yearOf(std::string_view field, bool roundYear) {
     return roundYear ? std::round(y) : y;
 }
 
+// A value in single precision. The rain of a single-precision table was checked when read
+// and the limits when the run was prepared; a value beyond the range still compares as the
+// infinity of its sign rather than through an undefined conversion.
+float asSingle(double v) {
+    if (v > FLT_MAX) return INFINITY;
+    if (v < -FLT_MAX) return -INFINITY;
+    return static_cast<float>(v);
+}
+
 }  // namespace
 
 RainTable loadYearRange(std::string content, const std::string& name, double sy, double ey,
@@ -41,8 +53,10 @@ RainTable loadYearRange(std::string content, const std::string& name, double sy,
         const auto& f = reader.record(3);
         double year = yearOf(f[0], roundYear);
         if (year < sy || year > ey) continue;
-        double v = frame::valueOf(f[2]);
-        if (precision == Precision::Single) v = static_cast<float>(v);
+        double v = 0;
+        if (!frame::parseNumber(f[2], v))
+            reader.fail("the weekly value \"" + std::string(f[2]) + "\" is not a number");
+        if (precision == Precision::Single) v = frame::toSingle(v, f[2], name, reader.lineNumber());
         block[static_cast<std::size_t>(filled++)] = v;
         if (filled == kWeeks) {
             if (table.blocks.size() == kMaxBlocks)
@@ -115,14 +129,14 @@ void checkWeeks(double sw, double ew) {
 }
 
 bool isWet(double rain, double limit, Precision precision) {
-    if (precision == Precision::Single)
-        return !(static_cast<float>(rain) - static_cast<float>(limit) < 0.0f);
+    if (precision == Precision::Single) return !(asSingle(rain) - asSingle(limit) < 0.0f);
     return !(rain - limit < 0.0);
 }
 
 Counts countTransitions(const RainTable& rain, double limit, int week) {
     Counts c;
     auto add = [&](double prev, double cur) {
+        if (isMissing(prev) || isMissing(cur)) return;   // a week not observed is neither wet nor dry
         bool p = isWet(prev, limit, rain.precision), w = isWet(cur, limit, rain.precision);
         (p ? (w ? c.ww : c.wd) : (w ? c.dw : c.dd)) += 1;
     };
@@ -162,6 +176,10 @@ RunChoice prepareRun(const std::string& path, std::string_view startWeek, std::s
     run.ey = frame::valueOf(endYear);
     checkWeeks(swv, ewv);
     run.limits = readLimits(limits);
+    if (precision == Precision::Single)
+        for (double limit : run.limits)
+            if (!(std::fabs(limit) <= FLT_MAX))
+                throw BeyondTable("Limit " + frame::digits(limit) + " is too large ");
     run.rain = loadYearRange(path, run.sy, run.ey, precision, roundYear);
     requireBlocks(run.rain, path);
     run.sw = swv > ewv ? 1 : static_cast<int>(swv);

@@ -34,8 +34,10 @@ struct RainTable {
 // The records of the weekly series file `content` (named `name` in faults) whose year, the
 // value of the last four characters of the first field, lies in sy..ey, cut in file order
 // into blocks of 52 consecutive records. `roundYear` rounds that year to a whole number.
-// FileFault for a record without exactly three fields or when the chosen records do not
-// fill whole blocks; BeyondTable beyond kMaxBlocks blocks.
+// FileFault for a record without exactly three fields, a chosen record whose value is not
+// a number or, in single precision, beyond its range, or when the chosen records do not
+// fill whole blocks; BeyondTable beyond kMaxBlocks blocks. The missing-value marker -99
+// stays in the table as read.
 RainTable loadYearRange(std::string content, const std::string& name, double sy, double ey,
                         Precision precision, bool roundYear);
 RainTable loadYearRange(const std::string& path, double sy, double ey, Precision precision,
@@ -59,7 +61,8 @@ std::vector<double> readLimits(std::string_view text);
 // Weeks sw..ew must be standard weeks when any is processed (sw <= ew); BeyondTable if not.
 void checkWeeks(double sw, double ew);
 
-// A week is dry when its rainfall falls below the limit, wet otherwise.
+// A week is dry when its rainfall falls below the limit, wet otherwise; in single precision
+// both are rounded to single before they are compared, so 2.3 mm against 2.3 is wet.
 bool isWet(double rain, double limit, Precision precision);
 
 // Transition counts for one week; the first letter is the previous week's state.
@@ -69,7 +72,8 @@ struct Counts {
 };
 
 // Pairs (week i-1, week i) of every block; week 1 pairs week 52 of a block with week 1 of
-// the next, so it rests on one pair fewer.
+// the next, so it rests on one pair fewer. A pair that holds a week of -99 (not observed)
+// is not counted.
 Counts countTransitions(const RainTable& rain, double limit, int week);
 
 struct Markov {
@@ -83,7 +87,8 @@ struct Markov {
 Markov markov(const Counts& c);
 
 // A run's choices read from the texts of the window's boxes, in this order: the weeks
-// checked, the limits read, the chosen years loaded and required to fill a block. A start
+// checked, the limits read (in single precision, a limit it cannot hold stops the run), the
+// chosen years loaded and required to fill a block. A start
 // week after the end week gives the empty week range sw = 1, ew = 0.
 struct RunChoice {
     double sy = 0, ey = 0;

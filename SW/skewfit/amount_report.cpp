@@ -6,6 +6,7 @@
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
+#include "shared/daily_file.h"
 #include "shared/weekly_series.h"
 
 namespace skewfit {
@@ -40,6 +41,10 @@ SeriesTable readSeries(const std::string& content, const std::string& name) {
         YearRow row{};
         for (int w = 1; w <= kWeeks; ++w) {
             const double v = reader.value(w);
+            if (shared::isMissing(v))
+                throw frame::FileFault(name, firstLine + w - 1,
+                                       "-99 marks a week not observed; the fit needs the rain of every "
+                                       "week of every year");
             if (v <= -1)
                 throw frame::FileFault(name, firstLine + w - 1,
                                        "rainfall of -1 mm or less (" + frame::trim(frame::numberText(v)) +

@@ -19,7 +19,8 @@ struct SeriesTable {
 };
 
 // Reads a weekly series file (content and the name used in messages). FileFault naming the
-// file and line for a short or bad record, a short last year, a weekly value or annual
+// file and line for a short or bad record, a short last year, a week of -99 (not observed,
+// while the fit needs every week of every year), a weekly value or annual
 // total of -1 mm or less (its logarithm of 1 + value is undefined), more than 103 years,
 // or fewer than two.
 SeriesTable readSeries(const std::string& content, const std::string& name);

@@ -13,6 +13,9 @@ constexpr std::array<double, 6> kZ = {1.64485, 1.28155, 0.84162, 0.67448, 0.5344
 constexpr std::array<double, 8> kB = {-0.577191652, 0.988205891, -0.897056937, 0.918206857,
                                       -0.756704073, 0.482189394, -0.193527818, 0.035868343};
 
+// Below this magnitude A is taken as 0.
+constexpr double kZeroSpread = 1e-12;
+
 struct Parameters {
     double mean, x1, alpha, rate, sd;
 };
@@ -31,7 +34,10 @@ Parameters parametersOf(const std::vector<YearRow>& table, int period) {
         logs += std::log(1 + row[period]);
     }
     double a = std::log(p.x1) - logs / n;
-    if (a == 0) a = 0.1;
+    // A period without spread has A = 0, which takes 0.1 in its place. Summed in double
+    // precision, the logarithms of identical years can miss 0 by a few units of the last
+    // place (37.9 mm in seven years gives -4e-16), so an A that close to 0 counts as 0.
+    if (std::abs(a) < kZeroSpread) a = 0.1;
     p.alpha = (1 + std::sqrt(1 + 4 * a / 3)) / (4 * a);
     if (p.x1 == 0) p.x1 = 1;
     p.rate = p.alpha / p.x1;

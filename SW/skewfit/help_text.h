@@ -14,7 +14,7 @@ inline constexpr const char* kHelpText =
     "What it reads: a weekly series file - station line, header line, then 52 records a\n"
     "year (year, week, rainfall). Weeks are taken by position within each year. The file\n"
     "needs at least two and at most 103 whole years, and no weekly value or yearly total\n"
-    "of -1 mm or less.\n"
+    "of -1 mm or less: a week of -99 (not observed) stops the run at its line.\n"
     "\n"
     "Choices: Browse picks the file. Batch: every file of the same folder with the same\n"
     "last three letters is processed, each into its own report.\n"

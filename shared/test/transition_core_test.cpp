@@ -9,6 +9,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ TEST(TransitionCore, WeekStateAgainstLimit) {
         {0, 0, Precision::Double, true},      // a limit of 0 makes every week wet
         {2.3, 2.3, Precision::Single, true},  // kept in single precision, still equal
         {2.2, 2.3, Precision::Single, false},
+        {2.3, 2.3, Precision::Double, true},
+        {2.2999999, 2.3, Precision::Double, false},
+        {1e39, 1e39, Precision::Single, true},   // beyond single precision: defined, no undefined cast
     };
     for (const auto& c : cases)
         EXPECT_EQ(t::isWet(c.p == Precision::Single ? static_cast<float>(c.rain) : c.rain,
@@ -82,6 +86,101 @@ TEST(TransitionCore, CountsPairWeekOneAcrossBlocksAndSkipGaps) {
     EXPECT_EQ(t::countTransitions(table, 5, 2), (Counts{0, 1, 1, 0}));
     EXPECT_EQ(t::countTransitions(table, 5, 30), (Counts{0, 0, 0, 2}));
     EXPECT_EQ(t::countTransitions(table, 0, 30), (Counts{2, 0, 0, 0}));
+}
+
+// A weekly series file of the years given, every week's value the text "1" but for the
+// texts of `odd`, placed by (year, week).
+std::string seriesWith(const std::vector<int>& years,
+                       const std::vector<std::pair<std::pair<int, int>, std::string>>& odd) {
+    std::string s = "Stn\r\nYear,Week,RF(mm)\r\n";
+    for (int y : years)
+        for (int j = 1; j <= 52; ++j) {
+            std::string v = "1";
+            for (const auto& [at, text] : odd)
+                if (at == std::make_pair(y, j)) v = text;
+            s += std::to_string(y) + "," + std::to_string(j) + "," + v + "\r\n";
+        }
+    return s;
+}
+
+// A value that is not a number stops the run at its line (in either precision); in single
+// precision a value it cannot hold does too. A record outside the chosen years is never read
+// as a value.
+TEST(TransitionCore, ValueThatIsNoNumberStopsAtItsLine) {
+    struct Case { std::string text; Precision p; long line; };
+    const Case cases[] = {
+        {"NA", Precision::Double, 57},      // 2001 week 3: 2 head lines + 52 + 3
+        {"x", Precision::Single, 57},
+        {"", Precision::Single, 57},
+        {"12.5mm", Precision::Double, 57},
+        {"1e39", Precision::Single, 57},    // beyond single precision
+        {"-3.5e38", Precision::Single, 57},
+    };
+    for (const auto& c : cases) {
+        const std::string file = seriesWith({2000, 2001}, {{{2001, 3}, c.text}});
+        SCOPED_TRACE(c.text);
+        mstest::expectFileFault([&] { t::loadYearRange(file, "w.csv", 2000, 2001, c.p, false); }, "w.csv",
+                                c.line);
+        // The same record outside the chosen years is skipped.
+        EXPECT_EQ(t::loadYearRange(file, "w.csv", 2000, 2000, c.p, false).n(), 1u);
+    }
+    // 1e39 is a number in double precision, and 3.4e38 fits single precision.
+    EXPECT_EQ(t::loadYearRange(seriesWith({2000}, {{{2000, 3}, "1e39"}}), "w.csv", 2000, 2000,
+                               Precision::Double, false).blocks[0][2], 1e39);
+    EXPECT_EQ(t::loadYearRange(seriesWith({2000}, {{{2000, 3}, "3.4e38"}}), "w.csv", 2000, 2000,
+                               Precision::Single, false).blocks[0][2], static_cast<double>(3.4e38f));
+}
+
+// A week of -99 in any written form is not observed: neither wet nor dry, and no pair that
+// holds it is counted, week 1's pair across two blocks included.
+TEST(TransitionCore, WeekOfMinus99IsNotObserved) {
+    struct Case { std::string text; Precision p; };
+    for (const Case& c : {Case{"-99", Precision::Double}, Case{"-99.0", Precision::Single},
+                          Case{"-99.00", Precision::Double}}) {
+        // Three years of 1 mm a week; 2001 week 3 and 2001 week 52 not observed.
+        const auto table = t::loadYearRange(
+            seriesWith({2000, 2001, 2002}, {{{2001, 3}, c.text}, {{2001, 52}, c.text}}), "w.csv", 2000,
+            2002, c.p, false);
+        SCOPED_TRACE(c.text);
+        // Limit 1: every observed week wet. Weeks 3 and 4 lose the pair of 2001; week 1 keeps
+        // only 2000 -> 2001 (2001 -> 2002 starts at the missing week 52); week 5 keeps all three.
+        EXPECT_EQ(t::countTransitions(table, 1, 3), (Counts{2, 0, 0, 0}));
+        EXPECT_EQ(t::countTransitions(table, 1, 4), (Counts{2, 0, 0, 0}));
+        EXPECT_EQ(t::countTransitions(table, 1, 1), (Counts{1, 0, 0, 0}));
+        EXPECT_EQ(t::countTransitions(table, 1, 52), (Counts{2, 0, 0, 0}));
+        EXPECT_EQ(t::countTransitions(table, 1, 5), (Counts{3, 0, 0, 0}));
+        // A limit below -99 would make -99 wet, and one of 0 dry: it is neither.
+        EXPECT_EQ(t::countTransitions(table, -200, 3), (Counts{2, 0, 0, 0}));
+        EXPECT_EQ(t::countTransitions(table, 5, 3), (Counts{0, 0, 0, 2}));
+    }
+    // -99.5 and -98 are values, not the marker: below a limit of 0 they are dry weeks.
+    const auto values = t::loadYearRange(seriesWith({2000}, {{{2000, 2}, "-99.5"}, {{2000, 3}, "-98"}}),
+                                         "w.csv", 2000, 2000, Precision::Double, false);
+    EXPECT_EQ(t::countTransitions(values, 0, 3), (Counts{0, 0, 0, 1}));
+}
+
+// Rain equal to the limit is wet, both read from text and compared in the table's precision.
+TEST(TransitionCore, RainEqualToTheLimitIsWetInEitherPrecision) {
+    frame::fs::ScratchDir dir;
+    const std::string path = dir.path() + "w.csv";
+    std::ofstream(path, std::ios::binary)
+        << seriesWith({2000, 2001}, {{{2000, 9}, "2.3"}, {{2001, 9}, "2.30"}, {{2000, 10}, "2.29"},
+                                      {{2001, 10}, "0.1"}, {{2000, 11}, "0.7"}, {{2001, 11}, "0.70"}});
+    struct Case { std::string limit; int week; Counts c; };
+    const Case cases[] = {
+        // Week 9 (2.3) after week 8 (1): dry -> wet against 2.3; week 10 (2.29, 0.1) after it.
+        {"2.3", 9, {0, 0, 2, 0}},
+        {"2.3", 10, {0, 2, 0, 0}},
+        // Week 11 (0.7) after week 10 (2.29 wet, 0.1 dry) against 0.7; against 0.1 all wet.
+        {"0.7", 11, {1, 0, 1, 0}},
+        {"0.1", 11, {2, 0, 0, 0}},
+    };
+    for (Precision p : {Precision::Double, Precision::Single})
+        for (const auto& c : cases) {
+            const t::RunChoice run = t::prepareRun(path, "1", "52", "2000", "2001", c.limit, p, false);
+            EXPECT_EQ(t::countTransitions(run.rain, run.limits[0], c.week), c.c)
+                << c.limit << " week " << c.week << (p == Precision::Single ? " single" : " double");
+        }
 }
 
 TEST(TransitionCore, LoadKeepsChosenYearsAndStationWithoutCommas) {

@@ -81,6 +81,21 @@ TEST(AmountReport, YearsByFieldWeeksByPosition) {
     EXPECT_EQ(lines[62].substr(51), "     52.0");
 }
 
+// Seven years with 37.9 mm in week 20 and no other rain: week 20 and the annual total (37.9
+// mm a year too) take the shape of a spread of 0, A = 0.1, and their amounts lie around the
+// mean instead of at 0.0.
+TEST(AmountReport, WeekOfIdenticalYears) {
+    const std::string file =
+        seriesFile("S", {"1991", "1992", "1993", "1994", "1995", "1996", "1997"},
+                   [](auto&, int w) { return std::string(w == 20 ? "37.9" : "0"); });
+    const auto lines = linesOf(amountReport(readSeries(file, "s.csv")));
+    ASSERT_EQ(lines.size(), 65u);
+    EXPECT_EQ(lines[28], "    20     19.2     26.4     36.4     48.7     61.8     37.9");
+    EXPECT_EQ(lines[62], "Annual     19.2     26.4     36.4     48.7     61.8     37.9");
+    EXPECT_EQ(lines[29], "    21      0.5      0.7      0.9      1.3      1.6      0.0");
+    EXPECT_EQ(lines[64], "Data period  1991 - 1997 (7 years)");
+}
+
 TEST(AmountReport, FaultsNameFileAndLine) {
     auto zero = [](auto&, int) { return std::string("0"); };
     struct Case {
@@ -91,7 +106,15 @@ TEST(AmountReport, FaultsNameFileAndLine) {
         {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
              return std::string(y == "2001" && w == 3 ? "-99" : "0");
          }),
-         "bad.csv line 57"},
+         "bad.csv line 57: -99 marks a week not observed"},
+        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
+             return std::string(y == "2000" && w == 52 ? "-99.00" : "0");
+         }),
+         "bad.csv line 54: -99 marks a week not observed"},
+        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
+             return std::string(y == "2000" && w == 52 ? "-1" : "0");
+         }),
+         "bad.csv line 54: rainfall of -1 mm or less (-1) cannot be fitted"},
         // Weeks of -0.5 mm each: an annual total of -26 mm, whose logarithm of 1 + total is
         // as undefined as a week's of -1 mm; named at the year's last record.
         {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int) {

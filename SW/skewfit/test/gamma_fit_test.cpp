@@ -48,6 +48,42 @@ TEST(GammaFit, DryWeeksTakeTheirBranchWhateverTheYears) {
     }
 }
 
+// Identical years: A is 0, however the logarithms summed in double precision round it
+// (37.9 mm in seven years and 0.7 mm in three miss 0 by -4e-16 and -1e-16; 20.0 mm does not
+// miss it), so A = 0.1: shape (1 + sqrt(1 + 0.4 / 3)) / 0.4 = 5.16145 and rate = shape / x1.
+// The amounts are then x1 times the standardised amounts of that shape, those of a week
+// without rain (x1 = 1): 0.49344, 0.67906, 0.93622, 1.25175, 1.58915 at 10, 25, 50, 75, 90 %.
+// A slight spread (six years of 37.9 and one of 38.0) is a real A of 4e-7: shape beyond 85,
+// the normal approximation around x1 = 38.914 with sd = 1.0808.
+TEST(GammaFit, IdenticalYearsTakeTheShapeOfAZeroSpread) {
+    struct Case {
+        std::vector<double> years;
+        std::vector<std::string> line;
+    };
+    const Case cases[] = {
+        {std::vector<double>(7, 37.9), {"19.2", "26.4", "36.4", "48.7", "61.8", "37.9"}},
+        {std::vector<double>(3, 0.7), {"0.8", "1.2", "1.6", "2.1", "2.7", "0.7"}},
+        {std::vector<double>(7, 20.0), {"10.4", "14.3", "19.7", "26.3", "33.4", "20.0"}},
+        {{37.9, 37.9, 37.9, 37.9, 37.9, 37.9, 38.0}, {"37.5", "38.2", "37.9", "39.6", "40.3", "37.9"}},
+    };
+    const double standard[] = {0.49344, 0.67906, 0.93622, 1.25175, 1.58915};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.years.front());
+        std::vector<YearRow> table;
+        for (double v : c.years) {
+            YearRow row{};
+            row[19] = v;   // week 20, a week of the gamma branch
+            table.push_back(row);
+        }
+        const PeriodAmounts p = fitAmounts(table)[19];
+        EXPECT_EQ(reported(p), c.line);
+        if (c.years.front() != c.years.back()) continue;
+        const double x1 = c.years.front() + 1;
+        const int levels[] = {2, 4, 7, 10, 12};
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(p.q[levels[i] - 1], x1 * standard[i], 1e-4 * x1) << levels[i];
+    }
+}
+
 // Annual totals of two years set at 521 - d and 521 + d: d = 78 gives a shape near 44 (the
 // asymptotic form, gamma branch: median near x1 (1 - 1/(3 shape)) = 518); d = 58 a shape
 // near 81 whose upper search passes 86 (the whole period turns normal); d = 5 a shape far
