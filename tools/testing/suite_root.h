@@ -12,6 +12,7 @@
 #include "frame/form/form.h"
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 #include "tools/drive/session.h"
 
 namespace mstest {
@@ -34,18 +35,6 @@ inline std::string withLine(const std::string& file, long n, const std::string& 
     std::size_t begin = 0;
     for (long k = 1; k < n; ++k) begin = file.find("\r\n", begin) + 2;
     return file.substr(0, begin) + text + file.substr(file.find("\r\n", begin));
-}
-
-// Runs `run` and expects it to stop with a FileFault naming `file` and `line`.
-template <class Run>
-void expectFileFault(const Run& run, const std::string& file, long line) {
-    try {
-        run();
-        ADD_FAILURE() << "the run went on";
-    } catch (const frame::FileFault& f) {
-        EXPECT_EQ(f.file(), file);
-        EXPECT_EQ(f.line(), line);
-    }
 }
 
 // How many entries a folder holds.
