@@ -27,7 +27,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-std::string generateDailyFile(int years, unsigned seed, int firstYear) {
+std::string generateDailyFile(int years, unsigned seed, int firstYear, bool blankFields) {
     Draw draw(seed);
     std::string out;
     out.reserve(static_cast<std::size_t>(years) * 366 * 48 + 200);
@@ -56,7 +56,7 @@ std::string generateDailyFile(int years, unsigned seed, int firstYear) {
                     const double r = draw.uniform();
                     if (r < 0.006) {
                         out += "-99";                       // not observed
-                    } else if (r < 0.008) {
+                    } else if (r < 0.008 && blankFields) {
                         // a blank field
                     } else if (c == 2 || c == 3) {
                         out += frame::formatPattern(v[c], "##0");

@@ -61,6 +61,28 @@ int datePart(const frame::RecordReader& in, const std::string& part, const std::
     return static_cast<int>(v);
 }
 
+// True when a line begins with a date under the read order: its date field split into
+// parts, the first three fields whole numbers forming a calendar date. A header that does
+// is a record, so the file lacks its station line.
+bool beginsWithDate(std::string_view line, int order, int read) {
+    const Split date = firstField(line);
+    const std::string parts = separateDateParts(date.field, order) + "," + std::string(date.rest);
+    const Split f1 = firstField(parts);
+    const Split f2 = firstField(f1.rest);
+    const Split f3 = firstField(f2.rest);
+    int v[3];
+    const std::string* p[3] = {&f1.field, &f2.field, &f3.field};
+    for (int k = 0; k < 3; ++k) {
+        double x = 0;
+        if (!frame::parseNumber(*p[k], x) || x != std::floor(x) || x < 0 || x > 99999) return false;
+        v[k] = static_cast<int>(x);
+    }
+    // Positions of day, month and year under read orders 1 to 4.
+    static constexpr int kAt[4][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}};
+    const int d = v[kAt[read - 1][0]], m = v[kAt[read - 1][1]], y = v[kAt[read - 1][2]];
+    return m >= 1 && m <= 12 && d >= 1 && d <= frame::daysInMonth(m, y);
+}
+
 }  // namespace
 
 int orderCode(std::string_view formatText) {
@@ -104,6 +126,10 @@ std::string convert(const std::string& content, const std::string& name, int ord
     // The date heading becomes "Date"; when it is not a date heading the date is taken to
     // fill the first three headings.
     const std::string header = in.line();
+    const int read = order == 5 ? 1 : order;   // month names are numbers after the split
+    if (beginsWithDate(header, order, read))
+        in.fail("the header begins with a date: this is a record, so the station line "
+                "(line 1) is missing");
     const Split head = firstField(header);
     if (frame::upper(frame::trim(head.field)) == "DATE") {
         out.line("Date," + std::string(head.rest));
@@ -116,7 +142,6 @@ std::string convert(const std::string& content, const std::string& name, int ord
             out.line("Date," + std::string(head.rest.substr(c2 + 1)));
     }
 
-    const int read = order == 5 ? 1 : order;   // month names are numbers after the split
     while (!in.atEnd()) {
         const std::string record = in.line();
         const Split date = firstField(record);

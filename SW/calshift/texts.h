@@ -27,7 +27,8 @@ inline constexpr std::string_view kHelpText =
     "Two-digit years are written as their number (05 becomes 5).\n"
     "\n"
     "A date that is not a calendar date, or a record with nothing after its date, stops\n"
-    "the run with a message naming the line. A file chosen in the output folder itself\n"
+    "the run with a message naming the line; so does a line 2 that begins with a date,\n"
+    "since then the station line is missing. A file chosen in the output folder itself\n"
     "is refused: its result would replace it.\n";
 
 inline constexpr std::string_view kAboutText =

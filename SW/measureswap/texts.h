@@ -35,7 +35,8 @@ inline constexpr std::string_view kHelpText =
     "     A file chosen in the output folder itself is refused: its result would\n"
     "     replace it.\n"
     "A record that does not hold one field per heading stops the run with a message\n"
-    "naming the file and the line.\n";
+    "naming the file and the line; so does a header in which no heading after the\n"
+    "date holds one of the eight codes (write RF(MM), not Rain (mm)).\n";
 
 inline constexpr std::string_view kAboutText =
     "measureswap\n"

@@ -1,5 +1,6 @@
 #include "SW/measureswap/units.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -129,6 +130,11 @@ std::string convert(const std::string& content, const std::string& name) {
         in.fail("the header holds " + std::to_string(n) + " headings; at most " +
                 std::to_string(kMaxHeadings) + " can be converted");
     const auto map = columnMap(headings);
+    // Without one heading after the date that names a variable, every value written would
+    // be the marker.
+    if (std::all_of(map.begin(), map.end(), [](int at) { return at < 2; }))
+        in.fail("no heading after the date names a variable of the suite "
+                "(MAXT, MINT, RH1, RH2, WS, RF, SS, EVP)");
 
     std::vector<float> values(static_cast<std::size_t>(n) + 1, kMissing);
     std::vector<std::string> fields;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
 #include "frame/text/number_text.h"
@@ -51,6 +55,37 @@ TEST(StationGen, FolderOfStations) {
     ASSERT_EQ(paths.size(), 3u);
     EXPECT_EQ(paths, frame::fs::listBatch(dir.path() + "station001.csv"));
     EXPECT_NE(frame::fs::readText(paths[0]), frame::fs::readText(paths[1]));
+}
+
+TEST(StationGen, WithoutBlanksOnlyTheBlankFieldsChange) {
+    const std::string with = bench::generateDailyFile(10, 3, 1990);
+    const std::string without = bench::generateDailyFile(10, 3, 1990, false);
+    frame::RecordReader a(with, "a.csv"), b(without, "b.csv");
+    EXPECT_EQ(a.line(), b.line());
+    EXPECT_EQ(a.line(), b.line());
+    long filled = 0;
+    while (!a.atEnd()) {
+        ASSERT_FALSE(b.atEnd());
+        const auto& ra = a.record(9);
+        const std::vector<std::string> fa(ra.begin(), ra.end());
+        const auto& fb = b.record(9);
+        for (int c = 0; c < 9; ++c) {
+            ASSERT_FALSE(fb[c].empty()) << "line " << b.lineNumber();
+            if (fa[c].empty()) ++filled;
+            else EXPECT_EQ(fa[c], fb[c]) << "line " << b.lineNumber();
+        }
+    }
+    EXPECT_TRUE(b.atEnd());
+    EXPECT_GT(filled, 0);
+}
+
+// examples/station.csv is this generator's file, made by
+// "station_gen --no-blanks 3 42 2001 examples/station.csv".
+TEST(StationGen, TheExampleStationFileIsGenerated) {
+    const char* source = std::getenv("MS_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(frame::fs::readText(std::string(source) + "/examples/station.csv"),
+              bench::generateDailyFile(3, 42, 2001, false));
 }
 
 }  // namespace

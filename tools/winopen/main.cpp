@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStringDecoder>
 
 #include "tools/winopen/args.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     view.setFont(fixed);
     view.setPlainText(decode(file.readAll()));
     view.setWindowTitle(QFileInfo(path).fileName() + " - winopen");
+    // Without a window manager to maximise it the window would open small in a corner:
+    // it is given the screen's available area first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        view.setGeometry(screen->availableGeometry());
     view.showMaximized();
     return app.exec();
 }

@@ -73,6 +73,8 @@ TEST(Conversion, HeaderAndStationLine) {
         {"Date,RF(MM)", "15/1/2000,2", "Date,RF(MM)\r\n1/15/2000,2\r\n"},
         // Not a date heading and too few headings to drop: the first heading alone.
         {"DT,RF(MM)", "15/1/2000,2", "DT\r\n1/15/2000,2\r\n"},
+        // Headings that look like numbers but form no calendar date are headings.
+        {"31/02/2000,RF", "15/1/2000,2", "31/02/2000\r\n1/15/2000,2\r\n"},
     };
     for (const auto& c : cases) {
         const std::string in = "Station 12, 1990-2000\n" + std::string(c.header) + "\n" + c.record + "\n\n";
@@ -81,7 +83,9 @@ TEST(Conversion, HeaderAndStationLine) {
 }
 
 TEST(Conversion, BadDatesStopTheRunAtTheirLine) {
-    struct Case { const char* format; const char* record; };
+    // A record placed as line 4 of a good file, or (with `file`) a whole file and the line
+    // its fault is named at.
+    struct Case { const char* format; const char* record; const char* file = nullptr; long line = 4; };
     const Case cases[] = {
         {"dd mm yyyy", "31/02/2000,1"},   // no such day
         {"dd mm yyyy", "29/02/1900,1"},   // not a leap year
@@ -92,15 +96,21 @@ TEST(Conversion, BadDatesStopTheRunAtTheirLine) {
         {"dd mm yyyy", "15/01/2000"},     // nothing after the date
         {"dd mm yyyy", "15/01,1"},        // two parts only
         {"dd mm yyyy", "1.5/01/2000,1"},
+        // No station line: the header is line 1 and the first day stands as the header.
+        {"dd mm yyyy", "", "DATE,RF(MM)\n15/01/2000,1\n16/01/2000,2\n", 2},
+        {"yyyy mm dd", "", "Date,RF\n2000-01-15,1\n", 2},
+        {"dd mmm yyyy", "", "DATE,RF\n15-Jan-2000,1\n", 2},
+        {"dd mm yyyy", "", "DAY,MONTH,YEAR,RF\n15,1,2000,1\n16,1,2000,2\n", 2},
     };
     for (const auto& c : cases) {
-        const std::string in = "S\nDATE,RF(MM)\n1/1/2000,0\n" + std::string(c.record) + "\n2/1/2000,0\n";
+        const std::string in = c.file ? std::string(c.file)
+                                      : "S\nDATE,RF(MM)\n1/1/2000,0\n" + std::string(c.record) + "\n2/1/2000,0\n";
         try {
             convert(in, "d.csv", orderCode(c.format));
-            ADD_FAILURE() << "no fault for " << c.record;
+            ADD_FAILURE() << "no fault for " << in;
         } catch (const frame::FileFault& e) {
-            EXPECT_EQ(e.file(), "d.csv") << c.record;
-            EXPECT_EQ(e.line(), 4) << c.record;
+            EXPECT_EQ(e.file(), "d.csv") << in;
+            EXPECT_EQ(e.line(), c.line) << in;
         }
     }
 }

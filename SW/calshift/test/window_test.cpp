@@ -72,11 +72,19 @@ TEST_F(CalshiftWindow, TheFormatShownAtLoadIsUsedUntouched) {
 }
 
 TEST_F(CalshiftWindow, ABadDateStopsTheRunAtItsLine) {
-    write(root + "data/c.csv", "S\nDATE,RF\n15/01/2000,1\n31/02/2000,1\n");
-    const std::string out = drive("set fname " + root + "data/c.csv\nset Combo1 dd mm yyyy\nclick Process\n");
-    EXPECT_NE(out.find("c.csv line 4"), std::string::npos) << out;
-    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_FALSE(written("c.csv"));
+    struct Case { const char* content; const char* named; };
+    const Case cases[] = {
+        {"S\nDATE,RF\n15/01/2000,1\n31/02/2000,1\n", "c.csv line 4: "},
+        // The station line is missing: the first day stands where the header belongs.
+        {"DATE,RF\n15/01/2000,1\n16/01/2000,1\n", "c.csv line 2: "},
+    };
+    for (const auto& c : cases) {
+        write(root + "data/c.csv", c.content);
+        const std::string out = drive("set fname " + root + "data/c.csv\nset Combo1 dd mm yyyy\nclick Process\n");
+        EXPECT_NE(out.find(c.named), std::string::npos) << out;
+        EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+        EXPECT_FALSE(written("c.csv"));
+    }
 }
 
 TEST_F(CalshiftWindow, AnInputInTheOutputFolderIsRefused) {

@@ -110,8 +110,6 @@ TEST(Conversion, HeadingMapping) {
     // nothing that a record could carry (position 1 is the date).
     const std::array<int, 8> both = {2, 2, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(columnMap({"DATE", "MAXTMINT"}), both);
-    EXPECT_EQ(measureswap::convert("S\nRF DATE,X\n1/1/2000,4\n", "t.csv"),
-              "S\r\n" + std::string(kHeader) + "\r\n" + recordWith(0, "") + "\r\n");
     EXPECT_EQ(measureswap::normaliseHeading(" Max T (F) "), "MAXT(F)");
     const std::vector<std::string> withFinalComma = {"DATE", "RF", ""};
     EXPECT_EQ(measureswap::splitHeadings("DATE,RF,"), withFinalComma);
@@ -129,31 +127,29 @@ TEST(Conversion, StationLine) {
 }
 
 TEST(Conversion, FaultsNameTheLine) {
-    // A record that ends early.
-    try {
-        measureswap::convert("S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1,2\n1/2/2000,1\n", "a.csv");
-        FAIL() << "no fault";
-    } catch (const frame::FileFault& e) {
-        EXPECT_EQ(e.file(), "a.csv");
-        EXPECT_EQ(e.line(), 4);
-    }
-    // More headings than the table holds: refused, never read past it.
-    std::string header = "DATE";
-    for (int i = 0; i < 20; ++i) header += ",RF" + std::to_string(i);
-    try {
-        measureswap::convert("S\n" + header + "\n", "b.csv");
-        FAIL() << "no fault";
-    } catch (const frame::FileFault& e) {
-        EXPECT_EQ(e.line(), 2);
-    }
-    // Numbers a single-precision value cannot hold, as read or once converted.
-    for (const char* c : {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n",
-                          "S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n"}) {
+    std::string many = "DATE";
+    for (int i = 0; i < 20; ++i) many += ",RF" + std::to_string(i);
+    struct Case { std::string content; long line; };
+    const Case cases[] = {
+        // A record that ends early.
+        {"S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1,2\n1/2/2000,1\n", 4},
+        // More headings than the table holds: refused, never read past it.
+        {"S\n" + many + "\n", 2},
+        // Numbers a single-precision value cannot hold, as read or once converted.
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n", 4},
+        {"S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n", 4},
+        // No heading after the date names a variable: nothing but markers could be written.
+        {"S\nDate,Rain (mm),Tmax\n1/1/2000,4,30\n", 2},
+        {"S\nRF DATE,X\n1/1/2000,4\n", 2},   // the date heading's code fills nothing
+        {"S\nDATE\n1/1/2000\n", 2},
+    };
+    for (const auto& c : cases) {
         try {
-            measureswap::convert(c, "d.csv");
-            ADD_FAILURE() << "no fault for " << c;
+            measureswap::convert(c.content, "a.csv");
+            ADD_FAILURE() << "no fault for " << c.content;
         } catch (const frame::FileFault& e) {
-            EXPECT_EQ(e.line(), 4) << c;
+            EXPECT_EQ(e.file(), "a.csv") << c.content;
+            EXPECT_EQ(e.line(), c.line) << c.content;
         }
     }
     // Trailing empty lines are passed over.

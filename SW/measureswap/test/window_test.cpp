@@ -85,11 +85,19 @@ TEST_F(MeasureswapWindow, AnInputInTheOutputFolderIsRefusedBeforeAnythingIsWritt
 }
 
 TEST_F(MeasureswapWindow, AFaultNamesTheFileAndLineAndEndsTheRun) {
-    write(root + "data/a.csv", "S\nDate,RF(MM),SS(HR)\n1/1/2000,1,2\n1/2/2000,1\n");
-    const std::string out = drive("set Text1 " + root + "data/a.csv\nclick Process\n");
-    EXPECT_NE(out.find("a.csv line 4"), std::string::npos) << out;
-    EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
-    EXPECT_TRUE(outputs().empty());
+    struct Case { const char* content; const char* named; };
+    const Case cases[] = {
+        {"S\nDate,RF(MM),SS(HR)\n1/1/2000,1,2\n1/2/2000,1\n", "a.csv line 4: "},
+        // No heading names a variable of the suite.
+        {"S\nDate,Rain,Tmax\n1/1/2000,1,2\n", "a.csv line 2: "},
+    };
+    for (const auto& c : cases) {
+        write(root + "data/a.csv", c.content);
+        const std::string out = drive("set Text1 " + root + "data/a.csv\nclick Process\n");
+        EXPECT_NE(out.find(c.named), std::string::npos) << out;
+        EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
+        EXPECT_TRUE(outputs().empty());
+    }
 }
 
 // The named controls of the window's design after Load: kind, caption or text, shown.
