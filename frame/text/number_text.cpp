@@ -363,7 +363,8 @@ int nearHalf(double a, double s, std::uint64_t whole, int decimals, int prec) {
 // the rounded scaled value r becomes eight digit characters in a word (leading zeros
 // included), from which the whole part, padded to the pattern's "0" places, and the
 // decimals are taken by shifts.
-std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
+// `out` must hold 48 characters; returns the count written.
+std::size_t compactText(const Pattern& pt, bool neg, std::uint32_t r, char* out) {
     const auto pair = [](std::uint32_t n) {
         std::uint16_t w;
         std::memcpy(&w, kPairs + 2 * n, 2);
@@ -381,7 +382,6 @@ std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
     const int digitCount = guess + (r >= kPowers[guess]);
     const int d = pt.decimals;
     const int wholeDigits = digitCount - d > pt.minWhole ? digitCount - d : pt.minWhole;
-    char out[48];
     std::memcpy(out, pt.lead, sizeof pt.lead);
     std::size_t n = pt.prefix;
     out[n] = '-';
@@ -396,15 +396,26 @@ std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
         std::memcpy(out + n, &decimals, 8);
         n += static_cast<std::size_t>(d);
     }
-    return std::string(out, n);
+    return n;
 }
 
-template <class T>
-std::string formatValue(T v, std::string_view pattern, int prec, double relErr) {
+// Where a formatted number goes: a new string, or the end of an existing one.
+struct NewText {
+    std::string operator()(const char* p, std::size_t n) const { return std::string(p, n); }
+    std::string operator()(std::string&& s) const { return std::move(s); }
+};
+struct AppendTo {
+    std::string& out;
+    void operator()(const char* p, std::size_t n) const { out.append(p, n); }
+    void operator()(const std::string& s) const { out.append(s); }
+};
+
+template <class T, class Emit>
+auto formatValue(T v, std::string_view pattern, int prec, double relErr, const Emit& emit) {
     const Pattern& pt = cachedPattern(pattern);
     if (pt.wholePlaces == 0 && !pt.hasPoint) {
         // No digit places at all: the literal text, as a pattern of literals writes.
-        return std::string(pattern);
+        return emit(pattern.data(), pattern.size());
     }
     if (!std::isfinite(v)) v = 0;
     // Fast path: scale to the last decimal place and round there, unless the scaled value
@@ -421,7 +432,10 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
             if (up >= 0) {
                 std::uint64_t r = whole + static_cast<unsigned>(up);
                 const bool neg = (v < 0) & (r != 0);
-                if (pt.compact && r < 100000000) return compactText(pt, neg, static_cast<std::uint32_t>(r));
+                if (pt.compact && r < 100000000) {
+                    char text[48];
+                    return emit(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
+                }
                 char buf[80];
                 char* const end = buf + sizeof buf;
                 char* p = end;
@@ -455,18 +469,18 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
                         *--p = '0';
                     if (neg) *--p = '-';
                     for (std::size_t i = pt.prefix; i > 0; --i) *--p = pt.whole[i - 1];
-                    return std::string(p, static_cast<std::size_t>(end - p));
+                    return emit(p, static_cast<std::size_t>(end - p));
                 }
                 while (r != 0) {
                     *--p = static_cast<char>('0' + r % 10);
                     r /= 10;
                 }
-                return layoutPattern(pt, neg, std::string_view(p, static_cast<std::size_t>(fracAt - p)),
-                                     std::string_view(fracAt, static_cast<std::size_t>(end - fracAt)));
+                return emit(layoutPattern(pt, neg, std::string_view(p, static_cast<std::size_t>(fracAt - p)),
+                                          std::string_view(fracAt, static_cast<std::size_t>(end - fracAt))));
             }
         }
     }
-    return formatDecimal(decimalForm(v, prec), pt);
+    return emit(formatDecimal(decimalForm(v, prec), pt));
 }
 
 inline bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
@@ -488,10 +502,16 @@ std::string numberText(float v) {
 }
 
 std::string formatPattern(double v, std::string_view pattern) {
-    return formatValue(v, pattern, kDoubleDigits, 6e-15);
+    return formatValue(v, pattern, kDoubleDigits, 6e-15, NewText{});
 }
 std::string formatPattern(float v, std::string_view pattern) {
-    return formatValue(v, pattern, kSingleDigits, 6e-7);
+    return formatValue(v, pattern, kSingleDigits, 6e-7, NewText{});
+}
+void appendPattern(std::string& out, double v, std::string_view pattern) {
+    formatValue(v, pattern, kDoubleDigits, 6e-15, AppendTo{out});
+}
+void appendPattern(std::string& out, float v, std::string_view pattern) {
+    formatValue(v, pattern, kSingleDigits, 6e-7, AppendTo{out});
 }
 
 namespace detail {

@@ -30,6 +30,11 @@ std::string numberText(float v);
 std::string formatPattern(double v, std::string_view pattern);
 std::string formatPattern(float v, std::string_view pattern);
 
+// formatPattern's text appended to `out`, with no string of its own: for reports built
+// number by number into one buffer.
+void appendPattern(std::string& out, double v, std::string_view pattern);
+void appendPattern(std::string& out, float v, std::string_view pattern);
+
 // Value of a text: leading blanks skipped, then sign, digits, point, digits, exponent
 // (E or e) as far as they go; 0 when the text does not start with a number. A number
 // beyond the range of a double gives the largest double of its sign, never infinity.

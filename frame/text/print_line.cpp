@@ -29,6 +29,16 @@ TextOut& TextOut::text(std::string_view s) {
     return *this;
 }
 
+TextOut& TextOut::pattern(double v, std::string_view p) {
+    appendPattern(buf_, v, p);
+    return *this;
+}
+
+TextOut& TextOut::pattern(float v, std::string_view p) {
+    appendPattern(buf_, v, p);
+    return *this;
+}
+
 TextOut& TextOut::untyped(const Untyped& u) {
     if (u.isNumber()) return num(u.number());
     if (u.isText()) return text(std::get<std::string>(u.v));

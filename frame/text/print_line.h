@@ -15,6 +15,8 @@ public:
     TextOut& num(double v);           // " 12.5 ", "-2.5 "
     TextOut& num(float v);
     TextOut& text(std::string_view s);
+    TextOut& pattern(double v, std::string_view p);   // formatPattern's text, no blanks added
+    TextOut& pattern(float v, std::string_view p);
     TextOut& untyped(const Untyped& u);  // a number as num(), a text as text(), empty: nothing
     TextOut& date(const Date& d);     // the short date form, month first: 3/5/2001
     TextOut& endLine();               // ends the statement: CR LF

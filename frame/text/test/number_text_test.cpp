@@ -79,8 +79,13 @@ TEST(FormatPattern, DoubleCases) {
         {12.3, "######0.0", "12.3"}, {12.3, "########0.0", "12.3"}, {1e6, "#########0", "1000000"},
         {-99.0, "#####0.0", "-99.0"}, {std::numeric_limits<double>::quiet_NaN(), "##0.0", "0.0"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+        // Appended to a report's buffer, the same text follows what is already there.
+        std::string out = "x,";
+        frame::appendPattern(out, c.v, c.pattern);
+        EXPECT_EQ(out, std::string("x,") + c.want) << c.v << " appended with \"" << c.pattern << "\"";
+    }
 }
 
 TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
@@ -91,8 +96,13 @@ TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
         {0.45f, "##0.0", "0.5"}, {1.005f, "####0.00", "1.01"}, {-0.04f, "##0.0", "0.0"},
         {0.5f, "####.00", ".50"}, {45.6f, "#######0", "46"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+        // Appended to a report's buffer, the same text follows what is already there.
+        std::string out = "x,";
+        frame::appendPattern(out, c.v, c.pattern);
+        EXPECT_EQ(out, std::string("x,") + c.want) << c.v << " appended with \"" << c.pattern << "\"";
+    }
     // The same value held in double precision keeps its further digits.
     EXPECT_EQ(formatPattern(static_cast<double>(0.45f), "##0.0"), "0.4");
 }
