@@ -173,6 +173,27 @@ TEST(ParseNumber, WholeTextMustBeANumber) {
     }
 }
 
+// The plain decimal alone: what it takes it reads as parseNumber does; blanks, a plus
+// sign, an exponent, more than 15 digits and a second point are left to parseNumber.
+TEST(ParseNumber, SimpleFormAlone) {
+    struct Case { const char* text; bool simple; };
+    const Case cases[] = {
+        {"12.5", true}, {"-99", true}, {"-99.00", true}, {"5.", true}, {".5", true}, {"-0", true},
+        {"123456789012345", true}, {"12345678.9012345", true}, {"1234567890123456", false},
+        {" 12.5", false}, {"12.5 ", false}, {"+5", false}, {"1e3", false}, {"1.2.3", false},
+        {"", false}, {".", false}, {"-", false}, {"-.", false}, {"12a", false},
+    };
+    for (const auto& c : cases) {
+        double simple = -1, general = -2;
+        EXPECT_EQ(frame::parseSimpleNumber(c.text, simple), c.simple) << c.text;
+        if (c.simple) {
+            ASSERT_TRUE(frame::parseNumber(c.text, general)) << c.text;
+            EXPECT_EQ(simple, general) << c.text;
+            if (simple == 0) EXPECT_FALSE(std::signbit(simple)) << c.text;   // no negative zero
+        }
+    }
+}
+
 // Every short text over digits, point, signs, exponent and other characters, and longer
 // digit runs with a point anywhere, against the grammar and a correctly rounded reading.
 TEST(ParseNumber, AgreesWithCorrectlyRoundedReading) {
