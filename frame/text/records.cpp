@@ -139,17 +139,11 @@ lineDone:
     return fields_;
 }
 
-void RecordReader::quotedRecord(std::vector<std::string>& fields, int count) {
-    const std::string ln = line();
-    splitFieldsQuoted(ln, fields);
-    if (count >= 0 && static_cast<int>(fields.size()) != count) {
-        const std::string expected = "expected " + std::to_string(count) + " fields, found ";
-        if (ln.find_first_not_of(' ') == std::string::npos) fail(expected + "an empty line");
-        fail(expected + std::to_string(fields.size()));
-    }
-}
+namespace {
 
-void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) {
+// The quoted split into any container of texts made from views of the line.
+template <class Fields>
+void splitQuoted(std::string_view line, Fields& fields) {
     fields.clear();
     std::size_t i = 0;
     for (;;) {
@@ -170,5 +164,24 @@ void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) 
         i = comma + 1;
     }
 }
+
+}  // namespace
+
+template <class Fields>
+void RecordReader::quotedFields(Fields& fields, int count) {
+    const std::string_view ln = nextLine(text_, pos_, line_, name_);
+    splitQuoted(ln, fields);
+    if (count >= 0 && static_cast<int>(fields.size()) != count) {
+        const std::string expected = "expected " + std::to_string(count) + " fields, found ";
+        if (ln.find_first_not_of(' ') == std::string_view::npos) fail(expected + "an empty line");
+        fail(expected + std::to_string(fields.size()));
+    }
+}
+
+void RecordReader::quotedRecord(std::vector<std::string>& fields, int count) { quotedFields(fields, count); }
+
+void RecordReader::quotedRecord(std::vector<std::string_view>& fields, int count) { quotedFields(fields, count); }
+
+void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) { splitQuoted(line, fields); }
 
 }  // namespace frame

@@ -23,11 +23,16 @@ public:
     // when the count is not `count` (count < 0: any count), an all-blank line called an
     // empty line.
     void quotedRecord(std::vector<std::string>& fields, int count = -1);
+    // As above, each field a view of the reader's own text (no copy), valid as long as
+    // the reader lives.
+    void quotedRecord(std::vector<std::string_view>& fields, int count = -1);
     long lineNumber() const { return line_; }     // line of the last line/record read
     const std::string& name() const { return name_; }
     [[noreturn]] void fail(const std::string& what) const;  // FileFault at the last line read
 
 private:
+    template <class Fields>
+    void quotedFields(Fields& fields, int count);
     std::string text_;
     std::string name_;
     std::size_t pos_ = 0;
