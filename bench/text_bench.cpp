@@ -104,6 +104,28 @@ void FormatPatterns(benchmark::State& state) {
 BENCHMARK_TEMPLATE(FormatPatterns, double)->DenseRange(0, 5);
 BENCHMARK_TEMPLATE(FormatPatterns, float)->DenseRange(0, 1);
 
+// The same patterns written straight onto the end of one buffer, as reports are built.
+template <class T>
+void AppendPatterns(benchmark::State& state) {
+    const auto doubles = sampleValues();
+    std::vector<T> values(doubles.begin(), doubles.end());
+    const char* pattern = kPatterns[state.range(0)];
+    std::string out;
+    out.reserve(values.size() * 16);
+    for (auto _ : state) {
+        out.clear();
+        for (T v : values) {
+            frame::appendPattern(out, v, pattern);
+            out += ',';
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(values.size()));
+    state.SetLabel(std::string("\"") + pattern + "\"");
+}
+BENCHMARK_TEMPLATE(AppendPatterns, double)->DenseRange(0, 5);
+BENCHMARK_TEMPLATE(AppendPatterns, float)->DenseRange(0, 1);
+
 void ItemPrintingNumbers(benchmark::State& state) {
     const auto values = sampleValues();
     for (auto _ : state) {

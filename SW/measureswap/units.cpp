@@ -145,7 +145,9 @@ std::string convert(const std::string& content, const std::string& name) {
     std::vector<float> values(static_cast<std::size_t>(n) + 1, kMissing);
     std::vector<const Conversion*> conversions(static_cast<std::size_t>(n) + 1, nullptr);
     for (int k = 2; k <= n; ++k) conversions[k] = conversionOf(headings[k - 1]);
-    out.reserve(content.size() + content.size() / 4);
+    std::string result = out.take();
+    result.reserve(result.size() + content.size() + content.size() / 4);
+    frame::BlockOut rows(result);
     std::vector<std::string_view> fields;
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
@@ -156,15 +158,16 @@ std::string convert(const std::string& content, const std::string& name) {
                         " converts to a number too large to be held");
             values[k] = static_cast<float>(y);
         }
-        out.text(fields[0]);
+        rows.text(fields[0]);
         for (std::size_t c = 0; c < kCodes.size(); ++c) {
             // A column no value heading fills (or only the date heading) holds the marker.
             const float v = map[c] >= 2 ? values[map[c]] : kMissing;
-            out.text(",").pattern(v, kCodes[c].pattern);
+            rows.text(',').pattern(v, kCodes[c].pattern);
         }
-        out.endLine();
+        rows.endLine();
     }
-    return out.take();
+    rows.flush();
+    return result;
 }
 
 std::string resultPath(const std::string& input, const std::string& outputFolder) {

@@ -184,7 +184,7 @@ NormalsFiles computeNormals(std::string content, const std::string& name) {
                 for (int v = 0; v < n; ++v) {
                     const Cell& c = at(v, m, d);
                     float normal = c.count > 0 ? cutDown(c.sum / c.count, vars[v].whole) : 0.0f;
-                    out.text(",").pattern(normal, vars[v].pattern);
+                    out.text(',').pattern(normal, vars[v].pattern);
                 }
                 out.endLine();
             }

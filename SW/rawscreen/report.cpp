@@ -34,7 +34,7 @@ std::string flaggedCellReport(std::string content, const std::string& name,
         screenInto(c, values, limits, s);
         if (s.findings < 1) continue;
         out.text(in.dateText());
-        for (const std::string& cell : s.cells) out.text(",").text(cell);
+        for (const std::string& cell : s.cells) out.text(',').text(cell);
         out.endLine();
     }
 

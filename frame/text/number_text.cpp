@@ -399,15 +399,32 @@ std::size_t compactText(const Pattern& pt, bool neg, std::uint32_t r, char* out)
     return n;
 }
 
-// Where a formatted number goes: a new string, or the end of an existing one.
+// Where a formatted number goes: a new string, the end of an existing one, or a place in
+// a caller's buffer. `direct` gives a place where the compact layout may write its (at
+// most 48) characters itself, when the destination has one.
 struct NewText {
     std::string operator()(const char* p, std::size_t n) const { return std::string(p, n); }
     std::string operator()(std::string&& s) const { return std::move(s); }
+    char* direct() const { return nullptr; }
+    std::string written(std::size_t) const { return {}; }
 };
 struct AppendTo {
     std::string& out;
     void operator()(const char* p, std::size_t n) const { out.append(p, n); }
     void operator()(const std::string& s) const { out.append(s); }
+    char* direct() const { return nullptr; }
+    void written(std::size_t) const {}
+};
+struct WriteAt {
+    char* out;
+    std::size_t room;
+    std::size_t operator()(const char* p, std::size_t n) const {
+        if (n <= room) std::memcpy(out, p, n);
+        return n;
+    }
+    std::size_t operator()(const std::string& s) const { return (*this)(s.data(), s.size()); }
+    char* direct() const { return room >= 48 ? out : nullptr; }
+    std::size_t written(std::size_t n) const { return n; }
 };
 
 template <class T, class Emit>
@@ -433,6 +450,8 @@ auto formatValue(T v, std::string_view pattern, int prec, double relErr, const E
                 std::uint64_t r = whole + static_cast<unsigned>(up);
                 const bool neg = (v < 0) & (r != 0);
                 if (pt.compact && r < 100000000) {
+                    if (char* at = emit.direct())
+                        return emit.written(compactText(pt, neg, static_cast<std::uint32_t>(r), at));
                     char text[48];
                     return emit(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
                 }
@@ -512,6 +531,12 @@ void appendPattern(std::string& out, double v, std::string_view pattern) {
 }
 void appendPattern(std::string& out, float v, std::string_view pattern) {
     formatValue(v, pattern, kSingleDigits, 6e-7, AppendTo{out});
+}
+std::size_t writePattern(char* out, std::size_t room, double v, std::string_view pattern) {
+    return formatValue(v, pattern, kDoubleDigits, 6e-15, WriteAt{out, room});
+}
+std::size_t writePattern(char* out, std::size_t room, float v, std::string_view pattern) {
+    return formatValue(v, pattern, kSingleDigits, 6e-7, WriteAt{out, room});
 }
 
 namespace detail {

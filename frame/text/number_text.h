@@ -35,6 +35,13 @@ std::string formatPattern(float v, std::string_view pattern);
 void appendPattern(std::string& out, double v, std::string_view pattern);
 void appendPattern(std::string& out, float v, std::string_view pattern);
 
+// formatPattern's text written at `out`, which has room for `room` characters; returns the
+// text's length. A text longer than `room` is not written: the caller makes room and
+// writes it again. With 48 characters of room only a pattern of more than 16 literals, or
+// a number of more than 40 digits, needs more.
+std::size_t writePattern(char* out, std::size_t room, double v, std::string_view pattern);
+std::size_t writePattern(char* out, std::size_t room, float v, std::string_view pattern);
+
 // Value of a text: leading blanks skipped, then sign, digits, point, digits, exponent
 // (E or e) as far as they go; 0 when the text does not start with a number. A number
 // beyond the range of a double gives the largest double of its sign, never infinity.

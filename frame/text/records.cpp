@@ -145,6 +145,22 @@ namespace {
 template <class Fields>
 void splitQuoted(std::string_view line, Fields& fields) {
     fields.clear();
+    if (line.find('"') == std::string_view::npos) {
+        // No quote: one pass over the line, each field trimmed of blanks at its ends.
+        const char* const end = line.data() + line.size();
+        const char* start = line.data();
+        for (const char* p = start;; ++p) {
+            if (p == end || *p == ',') {
+                const char* b = start;
+                const char* e = p;
+                while (b < e && *b == ' ') ++b;
+                while (e > b && e[-1] == ' ') --e;
+                fields.emplace_back(std::string_view(b, static_cast<std::size_t>(e - b)));
+                if (p == end) return;
+                start = p + 1;
+            }
+        }
+    }
     std::size_t i = 0;
     for (;;) {
         while (i < line.size() && line[i] == ' ') ++i;
