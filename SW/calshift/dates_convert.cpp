@@ -1,5 +1,6 @@
 #include "SW/calshift/dates_convert.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -117,18 +118,37 @@ std::string convert(const std::string& content, const std::string& name, int ord
     }
 
     const int read = order == 5 ? 1 : order;   // month names are numbers after the split
+    out.reserve(content.size() + 64);
     while (!in.atEnd()) {
-        const std::string record = in.line();
+        const std::string_view record = in.lineView();
         const Split date = firstField(record);
         if (!date.more) in.fail("the record holds nothing after its date");
-        const std::string parts = separateDateParts(date.field, order) + "," + std::string(date.rest);
+        const std::string separated = separateDateParts(date.field, order);
 
-        const Split f1 = firstField(parts);
-        const Split f2 = firstField(f1.rest);
-        const Split f3 = firstField(f2.rest);
-        if (!f2.more || !f3.more)
-            in.fail("the date " + date.field +
-                    " and the fields after it do not hold a day, a month, a year and a value");
+        // The date's parts and the fields after them. A date of three plain parts gives
+        // them all and leaves the record's rest as it is; any other date is read together
+        // with the fields after it.
+        Split f1, f2, f3;
+        std::string parts;   // the date's parts and the record's rest, when read together
+        const auto c1 = separated.find(',');
+        const auto c2 = c1 == std::string::npos ? c1 : separated.find(',', c1 + 1);
+        if (c2 != std::string::npos && separated.find(',', c2 + 1) == std::string::npos &&
+            separated.find('"') == std::string::npos) {
+            const std::string_view sv(separated);
+            f1.field = frame::trim(sv.substr(0, c1));
+            f2.field = frame::trim(sv.substr(c1 + 1, c2 - c1 - 1));
+            f3.field = frame::trim(sv.substr(c2 + 1));
+            f1.more = f2.more = f3.more = true;
+            f3.rest = date.rest;
+        } else {
+            parts = separated + "," + std::string(date.rest);
+            f1 = firstField(parts);
+            f2 = firstField(f1.rest);
+            f3 = firstField(f2.rest);
+            if (!f2.more || !f3.more)
+                in.fail("the date " + date.field +
+                        " and the fields after it do not hold a day, a month, a year and a value");
+        }
         const std::string* p[3] = {&f1.field, &f2.field, &f3.field};
         int day = 0, month = 0, year = 0;
         switch (read) {
@@ -144,8 +164,14 @@ std::string convert(const std::string& content, const std::string& name, int ord
             in.fail("the date " + date.field + " is not a calendar date (day " +
                     std::to_string(d) + ", month " + std::to_string(m) + ", year " +
                     std::to_string(y) + ")");
-        out.line(std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y) + "," +
-                 std::string(f3.rest));
+        char when[40];
+        char* w = std::to_chars(when, when + 12, m).ptr;
+        *w++ = '/';
+        w = std::to_chars(w, w + 12, d).ptr;
+        *w++ = '/';
+        w = std::to_chars(w, w + 12, y).ptr;
+        *w++ = ',';
+        out.text(std::string_view(when, static_cast<std::size_t>(w - when))).text(f3.rest).endLine();
     }
     return out.take();
 }

@@ -51,6 +51,8 @@ static std::string_view nextLine(const std::string& t, std::size_t& pos, long& l
 
 std::string RecordReader::line() { return std::string(nextLine(text_, pos_, line_, name_)); }
 
+std::string_view RecordReader::lineView() { return nextLine(text_, pos_, line_, name_); }
+
 const std::vector<std::string_view>& RecordReader::record(int count) {
     if (pos_ >= contentEnd_)
         throw FileFault(name_, 0, "the file ends early: more records were expected after line " +

@@ -15,6 +15,7 @@ public:
 
     bool atEnd();                         // true when only empty (or all-blank) lines remain
     std::string line();                   // next whole line (CR stripped); FileFault past the end
+    std::string_view lineView();          // the same as a view of the reader's own text
     // Next line split at commas into fields trimmed of blanks; FileFault naming the line
     // when the count is not `count` (count < 0: any count). Views stay valid until the
     // next call.
