@@ -202,4 +202,6 @@ void RecordReader::quotedRecord(std::vector<std::string_view>& fields, int count
 
 void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) { splitQuoted(line, fields); }
 
+void splitFieldsQuoted(std::string_view line, std::vector<std::string_view>& fields) { splitQuoted(line, fields); }
+
 }  // namespace frame

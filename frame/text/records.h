@@ -47,5 +47,7 @@ private:
 // included), without the quotes, and what follows that quote up to the next comma is
 // passed over. `fields` is cleared first; an empty line is one empty field.
 void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields);
+// As above, each field a view of the line.
+void splitFieldsQuoted(std::string_view line, std::vector<std::string_view>& fields);
 
 }  // namespace frame
