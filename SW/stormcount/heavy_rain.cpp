@@ -36,8 +36,13 @@ Day dayOf(const shared::SingleVariableReader& in, std::string_view date) {
     d.date = std::string(in.dateText());
     const std::size_t slash = date.find('/');
     if (slash == std::string_view::npos) in.fail("the date " + d.date + " holds no \"/\"");
-    d.month = static_cast<int>(frame::valueOf(date.substr(0, slash)));
-    d.year = static_cast<int>(frame::valueOf(date.size() > 4 ? date.substr(date.size() - 4) : date));
+    // The leading number of each part; a part that is a plain number read in one look.
+    const auto leading = [](std::string_view t) {
+        double v = 0;
+        return frame::parseSimpleNumber(t, v) ? v : frame::valueOf(t);
+    };
+    d.month = static_cast<int>(leading(date.substr(0, slash)));
+    d.year = static_cast<int>(leading(date.size() > 4 ? date.substr(date.size() - 4) : date));
     d.mm = in.value(1);
     return d;
 }
