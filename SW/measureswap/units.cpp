@@ -122,6 +122,27 @@ double converted(std::string_view normalisedHeading, float x) {
     return convertedBy(conversionOf(normalisedHeading), x);
 }
 
+// True when a field's text is already what its column's pattern writes for the value it
+// reads as: an optional minus, a whole part without leading zeros (or a lone 0) and, for
+// the one-decimal pattern, a point and one decimal; at most six significant digits, so
+// that single precision holds the value exactly enough to write it back unchanged; and
+// not a minus zero, which is written without its sign.
+bool writtenAsIs(std::string_view t, bool oneDecimal) {
+    std::size_t i = t.size() > 0 && t[0] == '-';
+    const std::size_t wholeAt = i;
+    while (i < t.size() && static_cast<unsigned char>(t[i] - '0') < 10) ++i;
+    const std::size_t whole = i - wholeAt;
+    if (whole == 0 || whole > 5 + !oneDecimal || (whole > 1 && t[wholeAt] == '0')) return false;
+    bool zero = whole == 1 && t[wholeAt] == '0';
+    if (oneDecimal) {
+        if (i + 2 != t.size() || t[i] != '.' || static_cast<unsigned char>(t[i + 1] - '0') >= 10) return false;
+        zero = zero && t[i + 1] == '0';
+    } else if (i != t.size()) {
+        return false;
+    }
+    return !(zero && wholeAt == 1);
+}
+
 }  // namespace
 
 float convertValue(std::string_view normalisedHeading, float x) {
@@ -161,8 +182,12 @@ std::string convert(const std::string& content, const std::string& name) {
         rows.text(fields[0]);
         for (std::size_t c = 0; c < kCodes.size(); ++c) {
             // A column no value heading fills (or only the date heading) holds the marker.
-            const float v = map[c] >= 2 ? values[map[c]] : kMissing;
-            rows.text(',').pattern(v, kCodes[c].pattern);
+            const int k = map[c];
+            rows.text(',');
+            if (k >= 2 && !conversions[k] && writtenAsIs(fields[k - 1], kCodes[c].pattern.find('.') != std::string_view::npos))
+                rows.text(fields[k - 1]);   // the text its value would be written as
+            else
+                rows.pattern(k >= 2 ? values[k] : kMissing, kCodes[c].pattern);
         }
         rows.endLine();
     }
