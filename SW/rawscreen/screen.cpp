@@ -177,6 +177,14 @@ std::string columnProblem(const Classification& c) {
 
 double wholeValue(double v) {
     if (!std::isfinite(v)) return v;
+    constexpr double kUnitAtOne = 4503599627370496.0;   // 2^52: from here on doubles are whole
+    if (std::fabs(v) < kUnitAtOne) {
+        // Adding and taking away 2^52 rounds to the nearest whole number, a half to the
+        // even one; the sum is formed away from zero, so no bit of v is lost before it.
+        const double big = v < 0 ? -kUnitAtOne : kUnitAtOne;
+        const double r = (v + big) - big;
+        return r == 0 ? 0.0 : r;
+    }
     double down = std::floor(v);
     double rest = v - down;
     if (rest > 0.5) return down + 1;
