@@ -55,10 +55,10 @@ void replaceAll(std::string& text, std::string_view what, std::string_view by) {
 }
 
 // A date part as a whole number; a FileFault at the reader's line when it is none.
-int datePart(const frame::RecordReader& in, const std::string& part, const std::string& date) {
+int datePart(const frame::RecordReader& in, std::string_view part, const std::string& date) {
     double v = 0;
     if (!frame::parseNumber(part, v) || v != std::floor(v) || v < 0 || v > 99999)
-        in.fail("the date " + date + " has a part \"" + part + "\" that is not a whole number");
+        in.fail("the date " + date + " has a part \"" + std::string(part) + "\" that is not a whole number");
     return static_cast<int>(v);
 }
 
@@ -119,6 +119,13 @@ std::string convert(const std::string& content, const std::string& name, int ord
 
     const int read = order == 5 ? 1 : order;   // month names are numbers after the split
     out.reserve(content.size() + 64);
+    Split f1, f2, f3;
+    std::string parts;   // the date's parts and the record's rest, when read together
+    const auto trimmed = [](std::string_view t) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        return t;
+    };
     while (!in.atEnd()) {
         const std::string_view record = in.lineView();
         const Split date = firstField(record);
@@ -128,18 +135,16 @@ std::string convert(const std::string& content, const std::string& name, int ord
         // The date's parts and the fields after them. A date of three plain parts gives
         // them all and leaves the record's rest as it is; any other date is read together
         // with the fields after it.
-        Split f1, f2, f3;
-        std::string parts;   // the date's parts and the record's rest, when read together
+        std::string_view field[3], rest;
         const auto c1 = separated.find(',');
         const auto c2 = c1 == std::string::npos ? c1 : separated.find(',', c1 + 1);
         if (c2 != std::string::npos && separated.find(',', c2 + 1) == std::string::npos &&
             separated.find('"') == std::string::npos) {
             const std::string_view sv(separated);
-            f1.field = frame::trim(sv.substr(0, c1));
-            f2.field = frame::trim(sv.substr(c1 + 1, c2 - c1 - 1));
-            f3.field = frame::trim(sv.substr(c2 + 1));
-            f1.more = f2.more = f3.more = true;
-            f3.rest = date.rest;
+            field[0] = trimmed(sv.substr(0, c1));
+            field[1] = trimmed(sv.substr(c1 + 1, c2 - c1 - 1));
+            field[2] = trimmed(sv.substr(c2 + 1));
+            rest = date.rest;
         } else {
             parts = separated + "," + std::string(date.rest);
             f1 = firstField(parts);
@@ -148,8 +153,12 @@ std::string convert(const std::string& content, const std::string& name, int ord
             if (!f2.more || !f3.more)
                 in.fail("the date " + date.field +
                         " and the fields after it do not hold a day, a month, a year and a value");
+            field[0] = f1.field;
+            field[1] = f2.field;
+            field[2] = f3.field;
+            rest = f3.rest;
         }
-        const std::string* p[3] = {&f1.field, &f2.field, &f3.field};
+        const std::string_view* p[3] = {&field[0], &field[1], &field[2]};
         int day = 0, month = 0, year = 0;
         switch (read) {
             case 1: day = 0, month = 1, year = 2; break;
@@ -171,7 +180,7 @@ std::string convert(const std::string& content, const std::string& name, int ord
         *w++ = '/';
         w = std::to_chars(w, w + 12, y).ptr;
         *w++ = ',';
-        out.text(std::string_view(when, static_cast<std::size_t>(w - when))).text(f3.rest).endLine();
+        out.text(std::string_view(when, static_cast<std::size_t>(w - when))).text(rest).endLine();
     }
     return out.take();
 }
