@@ -132,7 +132,8 @@ bool writtenAsIs(std::string_view t, bool oneDecimal) {
     const std::size_t wholeAt = i;
     while (i < t.size() && static_cast<unsigned char>(t[i] - '0') < 10) ++i;
     const std::size_t whole = i - wholeAt;
-    if (whole == 0 || whole > 5 + !oneDecimal || (whole > 1 && t[wholeAt] == '0')) return false;
+    const std::size_t mostWhole = oneDecimal ? 5 : 6;
+    if (whole == 0 || whole > mostWhole || (whole > 1 && t[wholeAt] == '0')) return false;
     bool zero = whole == 1 && t[wholeAt] == '0';
     if (oneDecimal) {
         if (i + 2 != t.size() || t[i] != '.' || static_cast<unsigned char>(t[i + 1] - '0') >= 10) return false;
