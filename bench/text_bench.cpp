@@ -91,7 +91,8 @@ template <class T>
 void FormatPatterns(benchmark::State& state) {
     const auto doubles = sampleValues();
     std::vector<T> values(doubles.begin(), doubles.end());
-    const char* pattern = kPatterns[state.range(0)];
+    // The pattern's length is known once, as where programs pass a pattern constant.
+    const std::string_view pattern = kPatterns[state.range(0)];
     std::size_t i = 0, length = 0;
     for (auto _ : state) {
         length += frame::formatPattern(values[i], pattern).size();
@@ -99,10 +100,32 @@ void FormatPatterns(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(length);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-    state.SetLabel(std::string("\"") + pattern + "\"");
+    state.SetLabel("\"" + std::string(pattern) + "\"");
 }
 BENCHMARK_TEMPLATE(FormatPatterns, double)->DenseRange(0, 5);
 BENCHMARK_TEMPLATE(FormatPatterns, float)->DenseRange(0, 1);
+
+// The same patterns written straight onto the end of one buffer, as reports are built.
+template <class T>
+void AppendPatterns(benchmark::State& state) {
+    const auto doubles = sampleValues();
+    std::vector<T> values(doubles.begin(), doubles.end());
+    const std::string_view pattern = kPatterns[state.range(0)];
+    std::string out;
+    out.reserve(values.size() * 16);
+    for (auto _ : state) {
+        out.clear();
+        for (T v : values) {
+            frame::appendPattern(out, v, pattern);
+            out += ',';
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(values.size()));
+    state.SetLabel("\"" + std::string(pattern) + "\"");
+}
+BENCHMARK_TEMPLATE(AppendPatterns, double)->DenseRange(0, 5);
+BENCHMARK_TEMPLATE(AppendPatterns, float)->DenseRange(0, 1);
 
 void ItemPrintingNumbers(benchmark::State& state) {
     const auto values = sampleValues();

@@ -11,6 +11,7 @@
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
+#include "frame/text/single_value.h"
 #include "shared/daily_file.h"
 
 namespace basecheck {
@@ -42,7 +43,7 @@ Limits parseLimits(std::string content, const std::string& name) {
             throw frame::FileFault(name, lastLine,
                                    "the limit \"" + text + "\" of record " + std::to_string(r + 1) +
                                        " (" + limits[r].label + ") is not a number");
-        limits[r].limit = static_cast<float>(v);
+        limits[r].limit = frame::toSingle(v, text, name, lastLine);
     }
     return limits;
 }
@@ -80,10 +81,18 @@ std::string columnLine(const std::string& header) {
     return out;
 }
 
-std::string cell(float v) { return frame::rightField(frame::formatPattern(v, " ###0.0"), 8); }
+// A value right-aligned in eight characters (its last eight when longer), written
+// straight onto the end of the report.
+void appendCell(std::string& out, float v) {
+    const std::size_t at = out.size();
+    frame::appendPattern(out, v, " ###0.0");
+    const std::size_t written = out.size() - at;
+    if (written < 8) out.insert(at, 8 - written, ' ');
+    else if (written > 8) out.erase(at, written - 8);
+}
 
 struct Record {
-    std::string date;     // trimmed date field
+    std::string_view date;   // trimmed date field, in the reader's text
     int month = 0, day = 0;
     std::array<float, kValueColumns> x{};
     std::array<bool, kValueColumns> missing{};
@@ -99,18 +108,20 @@ struct Tables {
 }  // namespace
 
 std::string departureReport(std::string content, const std::string& name, const Limits& limits) {
+    const auto lines = static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n'));
     frame::RecordReader in(std::move(content), name);
     const std::string station = in.line();
     const std::string header = in.line();
 
     std::vector<Record> records;
+    records.reserve(lines + 1);
     while (!in.atEnd()) {
         const auto& f = in.record(1 + kValueColumns);
         Record r;
-        r.date = frame::trim(f[0]);
+        r.date = f[0];
         const auto parts = shared::splitDateText(r.date);
         if (!parts || !frame::isCalendarDay(parts->month, parts->day, parts->year))
-            in.fail("the date \"" + r.date +
+            in.fail("the date \"" + std::string(r.date) +
                     "\" is not a calendar day written month/day/four-digit year");
         r.month = parts->month;
         r.day = parts->day;
@@ -120,9 +131,9 @@ std::string departureReport(std::string content, const std::string& name, const 
                 in.fail("the value \"" + std::string(f[1 + i]) + "\" of column " +
                         std::to_string(i + 2) + " is not a number");
             r.missing[i] = shared::isMissing(v);
-            r.x[i] = static_cast<float>(v);
+            r.x[i] = frame::toSingle(v, f[1 + i], name, in.lineNumber());
         }
-        records.push_back(std::move(r));
+        records.push_back(r);
     }
 
     // First pass: the file-derived daily normals.
@@ -141,16 +152,24 @@ std::string departureReport(std::string content, const std::string& name, const 
     std::array<float, kValueColumns + 1> limitOf{};   // by value column 1-8
     for (int k = 0; k < kLimitRecords; ++k) limitOf[kLimitColumn[k]] = limits[k].limit;
 
-    frame::TextOut out;
-    out.reserve(200 * (records.size() + 10));
-    out.line(shared::stationBeforeLaterComma(station));
-    out.line(headingLine(header));
-    out.line(columnLine(header));
+    // The report is written into one buffer sized for it: a row is the date in ten
+    // characters and, per value column, two cells of eight after their commas.
+    std::string report;
+    report.reserve(station.size() + 3 * header.size() + 300 +
+                   (records.size() + 3) * (10 + kValueColumns * 18 + 2));
+    const auto line = [&](std::string_view s) {
+        report.append(s);
+        report.append("\r\n");
+    };
+    line(shared::stationBeforeLaterComma(station));
+    line(headingLine(header));
+    line(columnLine(header));
 
     // Second pass: one row per record.
     const std::string blankPair = "," + std::string(8, ' ') + "," + std::string(8, ' ');
     for (const Record& r : records) {
-        std::string row = frame::rightField(r.date, 10);
+        if (r.date.size() < 10) report.append(10 - r.date.size(), ' ');
+        report.append(r.date.size() > 10 ? r.date.substr(r.date.size() - 10) : r.date);
         for (int i = 0; i < kValueColumns; ++i) {
             const int column = i + 1;
             const float x = r.x[i];
@@ -161,11 +180,19 @@ std::string departureReport(std::string content, const std::string& name, const 
             }
             const bool shown = column == kRainColumn ? (n / 2 < x && x < 2 * n)
                                                      : d > limitOf[column];
-            row += shown ? "," + cell(x) + "," + cell(n) : blankPair;
+            if (shown) {
+                report += ',';
+                appendCell(report, x);
+                report += ',';
+                appendCell(report, n);
+            } else {
+                report.append(blankPair);
+            }
         }
-        out.line(row);
+        report.append("\r\n");
     }
 
+    frame::TextOut out;
     out.line("");
     out.line(",     Limits");
     auto entry = [&](int k) {
@@ -177,7 +204,8 @@ std::string departureReport(std::string content, const std::string& name, const 
     out.line(entry(2) + "     " + entry(3));
     out.line(entry(4) + "     " + entry(5));
     out.line(entry(6));
-    return out.take();
+    report.append(out.str());
+    return report;
 }
 
 std::string reportPath(const std::string& input, const std::string& outputFolder) {

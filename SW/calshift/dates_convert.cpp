@@ -1,5 +1,6 @@
 #include "SW/calshift/dates_convert.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -54,10 +55,10 @@ void replaceAll(std::string& text, std::string_view what, std::string_view by) {
 }
 
 // A date part as a whole number; a FileFault at the reader's line when it is none.
-int datePart(const frame::RecordReader& in, const std::string& part, const std::string& date) {
+int datePart(const frame::RecordReader& in, std::string_view part, const std::string& date) {
     double v = 0;
     if (!frame::parseNumber(part, v) || v != std::floor(v) || v < 0 || v > 99999)
-        in.fail("the date " + date + " has a part \"" + part + "\" that is not a whole number");
+        in.fail("the date " + date + " has a part \"" + std::string(part) + "\" that is not a whole number");
     return static_cast<int>(v);
 }
 
@@ -142,19 +143,47 @@ std::string convert(const std::string& content, const std::string& name, int ord
             out.line("Date," + std::string(head.rest.substr(c2 + 1)));
     }
 
+    out.reserve(content.size() + 64);
+    Split f1, f2, f3;
+    std::string parts;   // the date's parts and the record's rest, when read together
+    const auto trimmed = [](std::string_view t) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        return t;
+    };
     while (!in.atEnd()) {
-        const std::string record = in.line();
+        const std::string_view record = in.lineView();
         const Split date = firstField(record);
         if (!date.more) in.fail("the record holds nothing after its date");
-        const std::string parts = separateDateParts(date.field, order) + "," + std::string(date.rest);
+        const std::string separated = separateDateParts(date.field, order);
 
-        const Split f1 = firstField(parts);
-        const Split f2 = firstField(f1.rest);
-        const Split f3 = firstField(f2.rest);
-        if (!f2.more || !f3.more)
-            in.fail("the date " + date.field +
-                    " and the fields after it do not hold a day, a month, a year and a value");
-        const std::string* p[3] = {&f1.field, &f2.field, &f3.field};
+        // The date's parts and the fields after them. A date of three plain parts gives
+        // them all and leaves the record's rest as it is; any other date is read together
+        // with the fields after it.
+        std::string_view field[3], rest;
+        const auto c1 = separated.find(',');
+        const auto c2 = c1 == std::string::npos ? c1 : separated.find(',', c1 + 1);
+        if (c2 != std::string::npos && separated.find(',', c2 + 1) == std::string::npos &&
+            separated.find('"') == std::string::npos) {
+            const std::string_view sv(separated);
+            field[0] = trimmed(sv.substr(0, c1));
+            field[1] = trimmed(sv.substr(c1 + 1, c2 - c1 - 1));
+            field[2] = trimmed(sv.substr(c2 + 1));
+            rest = date.rest;
+        } else {
+            parts = separated + "," + std::string(date.rest);
+            f1 = firstField(parts);
+            f2 = firstField(f1.rest);
+            f3 = firstField(f2.rest);
+            if (!f2.more || !f3.more)
+                in.fail("the date " + date.field +
+                        " and the fields after it do not hold a day, a month, a year and a value");
+            field[0] = f1.field;
+            field[1] = f2.field;
+            field[2] = f3.field;
+            rest = f3.rest;
+        }
+        const std::string_view* p[3] = {&field[0], &field[1], &field[2]};
         int day = 0, month = 0, year = 0;
         switch (read) {
             case 1: day = 0, month = 1, year = 2; break;
@@ -169,8 +198,14 @@ std::string convert(const std::string& content, const std::string& name, int ord
             in.fail("the date " + date.field + " is not a calendar date (day " +
                     std::to_string(d) + ", month " + std::to_string(m) + ", year " +
                     std::to_string(y) + ")");
-        out.line(std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y) + "," +
-                 std::string(f3.rest));
+        char when[40];
+        char* w = std::to_chars(when, when + 12, m).ptr;
+        *w++ = '/';
+        w = std::to_chars(w, w + 12, d).ptr;
+        *w++ = '/';
+        w = std::to_chars(w, w + 12, y).ptr;
+        *w++ = ',';
+        out.text(std::string_view(when, static_cast<std::size_t>(w - when))).text(rest).endLine();
     }
     return out.take();
 }

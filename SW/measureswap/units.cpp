@@ -60,8 +60,11 @@ bool startsWithNumber(std::string_view t) {
 // A value field as a single-precision number; a number beyond its range cannot be held
 // and stops the run at its line.
 float fieldValue(const frame::RecordReader& in, std::string_view field) {
-    if (frame::trim(field).empty() || !startsWithNumber(field)) return kMissing;
-    const double v = frame::valueOf(field);
+    double v = 0;
+    if (!frame::parseSimpleNumber(field, v)) {   // the usual field read in one look
+        if (field.find_first_not_of(' ') == std::string_view::npos || !startsWithNumber(field)) return kMissing;
+        v = frame::valueOf(field);
+    }
     if (std::fabs(v) > FLT_MAX)
         in.fail("the number " + std::string(field) + " is too large to be read");
     return static_cast<float>(v);
@@ -103,12 +106,43 @@ std::array<int, 8> columnMap(const std::vector<std::string>& normalised) {
 
 namespace {
 
-// The converted value before it is held in single precision.
-double converted(std::string_view normalisedHeading, float x) {
-    if (x == kMissing) return x;
+// The conversion of a normalised heading; nothing for a heading in the suite's units.
+const Conversion* conversionOf(std::string_view normalisedHeading) {
     for (const auto& conv : kConversions)
-        if (conv.heading == normalisedHeading) return std::floor(10 * conv.to(x) + 0.5) / 10;
-    return x;
+        if (conv.heading == normalisedHeading) return &conv;
+    return nullptr;
+}
+
+// The converted value before it is held in single precision.
+double convertedBy(const Conversion* conv, float x) {
+    if (x == kMissing || !conv) return x;
+    return std::floor(10 * conv->to(x) + 0.5) / 10;
+}
+
+double converted(std::string_view normalisedHeading, float x) {
+    return convertedBy(conversionOf(normalisedHeading), x);
+}
+
+// True when a field's text is already what its column's pattern writes for the value it
+// reads as: an optional minus, a whole part without leading zeros (or a lone 0) and, for
+// the one-decimal pattern, a point and one decimal; at most six significant digits, so
+// that single precision holds the value exactly enough to write it back unchanged; and
+// not a minus zero, which is written without its sign.
+bool writtenAsIs(std::string_view t, bool oneDecimal) {
+    std::size_t i = t.size() > 0 && t[0] == '-';
+    const std::size_t wholeAt = i;
+    while (i < t.size() && static_cast<unsigned char>(t[i] - '0') < 10) ++i;
+    const std::size_t whole = i - wholeAt;
+    const std::size_t mostWhole = oneDecimal ? 5 : 6;
+    if (whole == 0 || whole > mostWhole || (whole > 1 && t[wholeAt] == '0')) return false;
+    bool zero = whole == 1 && t[wholeAt] == '0';
+    if (oneDecimal) {
+        if (i + 2 != t.size() || t[i] != '.' || static_cast<unsigned char>(t[i + 1] - '0') >= 10) return false;
+        zero = zero && t[i + 1] == '0';
+    } else if (i != t.size()) {
+        return false;
+    }
+    return !(zero && wholeAt == 1);
 }
 
 }  // namespace
@@ -137,26 +171,35 @@ std::string convert(const std::string& content, const std::string& name) {
                 "(MAXT, MINT, RH1, RH2, WS, RF, SS, EVP)");
 
     std::vector<float> values(static_cast<std::size_t>(n) + 1, kMissing);
-    std::vector<std::string> fields;
+    std::vector<const Conversion*> conversions(static_cast<std::size_t>(n) + 1, nullptr);
+    for (int k = 2; k <= n; ++k) conversions[k] = conversionOf(headings[k - 1]);
+    std::string result = out.take();
+    result.reserve(result.size() + content.size() + content.size() / 4);
+    frame::BlockOut rows(result);
+    std::vector<std::string_view> fields;
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         for (int k = 2; k <= n; ++k) {
-            const double y = converted(headings[k - 1], fieldValue(in, fields[k - 1]));
+            const double y = convertedBy(conversions[k], fieldValue(in, fields[k - 1]));
             if (std::fabs(y) > FLT_MAX)
-                in.fail("the value " + fields[k - 1] + " under " + headings[k - 1] +
+                in.fail("the value " + std::string(fields[k - 1]) + " under " + headings[k - 1] +
                         " converts to a number too large to be held");
             values[k] = static_cast<float>(y);
         }
-        std::string line(fields[0]);
+        rows.text(fields[0]);
         for (std::size_t c = 0; c < kCodes.size(); ++c) {
             // A column no value heading fills (or only the date heading) holds the marker.
-            const float v = map[c] >= 2 ? values[map[c]] : kMissing;
-            line += ',';
-            line += frame::formatPattern(v, kCodes[c].pattern);
+            const int k = map[c];
+            rows.text(',');
+            if (k >= 2 && !conversions[k] && writtenAsIs(fields[k - 1], kCodes[c].pattern.find('.') != std::string_view::npos))
+                rows.text(fields[k - 1]);   // the text its value would be written as
+            else
+                rows.pattern(k >= 2 ? values[k] : kMissing, kCodes[c].pattern);
         }
-        out.line(line);
+        rows.endLine();
     }
-    return out.take();
+    rows.flush();
+    return result;
 }
 
 std::string resultPath(const std::string& input, const std::string& outputFolder) {

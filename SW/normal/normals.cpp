@@ -8,6 +8,7 @@
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
+#include "frame/text/single_value.h"
 #include "shared/daily_file.h"
 #include "shared/normals_file.h"
 #include "shared/season.h"
@@ -52,22 +53,39 @@ std::vector<Variable> variablesOf(const shared::DailyReader& in) {
     return vars;
 }
 
-// One reading of the records: every value that is not the missing-value marker goes to
-// `take(variable index 0.., month, day, value)`.
-template <class Take>
-Years readRecords(const std::string& content, const std::string& name, int n, Take take) {
-    shared::DailyReader in(content, name);
+// The records, read once and held for the passes: each record's calendar day and its
+// value of every column as single precision (the missing-value marker included).
+struct Held {
+    struct Day {
+        int month = 0, day = 0;
+    };
+    std::vector<Day> days;
+    std::vector<float> values;   // n per record, in record order
     Years years;
+};
+
+Held readRecords(shared::DailyReader& in, int n) {
+    Held held;
     while (in.next()) {
-        shared::DateParts d = in.date();
-        years.see(d.year);
-        for (int j = 1; j <= n; ++j) {
-            float v = static_cast<float>(in.value(j));
-            if (v == static_cast<float>(shared::kMissing)) continue;
-            take(j - 1, d.month, d.day, v);
-        }
+        const shared::DateParts d = in.date();
+        held.years.see(d.year);
+        held.days.push_back({d.month, d.day});
+        for (int j = 1; j <= n; ++j)
+            held.values.push_back(frame::toSingle(in.value(j), in.field(j), in.name(), in.lineNumber()));
     }
-    return years;
+    if (held.days.empty()) throw frame::FileFault(in.name(), 0, "the file holds no daily records after its header");
+    return held;
+}
+
+// Every value of the held records that is not the missing-value marker goes to
+// `take(variable index 0.., record index, value)`.
+template <class Take>
+void eachValue(const Held& held, int n, Take take) {
+    const float missing = static_cast<float>(shared::kMissing);
+    const float* v = held.values.data();
+    for (std::size_t r = 0; r < held.days.size(); ++r, v += n)
+        for (int j = 0; j < n; ++j)
+            if (v[j] != missing) take(j, r, v[j]);
 }
 
 }  // namespace
@@ -130,16 +148,18 @@ float roundHalfUp(float normal, bool whole) {
 }
 
 NormalsFiles computeNormals(std::string content, const std::string& name) {
-    shared::DailyReader head(content, name);
-    const std::vector<Variable> vars = variablesOf(head);
+    shared::DailyReader in(std::move(content), name);
+    const std::vector<Variable> vars = variablesOf(in);
     const int n = static_cast<int>(vars.size());
-    const std::string station = shared::stationBeforeLaterComma(head.station());
+    const std::string station = shared::stationBeforeLaterComma(in.station());
     std::vector<std::string> names;
     std::vector<std::string_view> patterns;
     for (const auto& v : vars) {
         names.push_back(v.name);
         patterns.push_back(v.pattern);
     }
+    const Held held = readRecords(in, n);
+    const Years& years = held.years;
     NormalsFiles files;
 
     // Daily pass: means by calendar day, cut down.
@@ -147,36 +167,39 @@ NormalsFiles computeNormals(std::string content, const std::string& name) {
         struct Cell { float sum = 0, count = 0; };
         std::vector<Cell> cells(static_cast<std::size_t>(n) * 12 * 31);
         auto at = [&](int v, int m, int d) -> Cell& { return cells[(v * 12 + (m - 1)) * 31 + (d - 1)]; };
-        readRecords(content, name, n, [&](int v, int m, int d, float x) {
-            Cell& c = at(v, m, d);
+        eachValue(held, n, [&](int v, std::size_t r, float x) {
+            Cell& c = at(v, held.days[r].month, held.days[r].day);
             c.sum += x;
             c.count += 1.0f;
         });
         frame::TextOut out;
+        out.reserve(station.size() + 64 + static_cast<std::size_t>(n + 2) * 12 * 366);
         out.line(station);
-        std::string header = "Month,Date";
-        for (const auto& nm : names) header += "," + nm;
-        out.line(header);
+        out.text("Month,Date");
+        for (const auto& nm : names) out.text(",").text(nm);
+        out.endLine();
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= kLeapDays[m - 1]; ++d) {
-                std::string row = std::string(kMonths[m - 1]) + "," + std::to_string(d);
+                out.text(kMonths[m - 1]).text(",").text(std::to_string(d));
                 for (int v = 0; v < n; ++v) {
                     const Cell& c = at(v, m, d);
                     float normal = c.count > 0 ? cutDown(c.sum / c.count, vars[v].whole) : 0.0f;
-                    row += "," + frame::formatPattern(normal, vars[v].pattern);
+                    out.text(',').pattern(normal, vars[v].pattern);
                 }
-                out.line(row);
+                out.endLine();
             }
         files.daily = out.take();
     }
 
-    // Period passes: weekly, monthly, seasonal.
+    // Period passes: weekly, monthly, seasonal, each over the held records in their order.
     auto periodPass = [&](int periods, auto periodOf, std::string heading,
                           std::vector<std::string> labels, std::string_view dbLabel) {
         struct Cell { float sum = 0; int count = 0; };
         std::vector<Cell> cells(static_cast<std::size_t>(periods) * n);
-        Years years = readRecords(content, name, n, [&](int v, int m, int d, float x) {
-            Cell& c = cells[(periodOf(m, d) - 1) * n + v];
+        std::vector<int> period(held.days.size());
+        for (std::size_t r = 0; r < held.days.size(); ++r) period[r] = periodOf(held.days[r].month, held.days[r].day);
+        eachValue(held, n, [&](int v, std::size_t r, float x) {
+            Cell& c = cells[(period[r] - 1) * n + v];
             c.sum += x;
             c.count += 1;
         });

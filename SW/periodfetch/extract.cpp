@@ -27,13 +27,15 @@ FileHead readHead(const std::string& content, const std::string& name) {
     frame::splitFieldsQuoted(in.line(), head.headings);
     checkWidth(in, head.headings.size());
     bool first = true;
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
+    std::string_view last;
     while (!in.atEnd()) {
-        frame::splitFieldsQuoted(in.line(), fields);
-        head.lastDate = fields[0];
-        if (first) head.firstDate = head.lastDate;
+        frame::splitFieldsQuoted(in.lineView(), fields);
+        last = fields[0];
+        if (first) head.firstDate = std::string(last);
         first = false;
     }
+    if (!first) head.lastDate = std::string(last);
     return head;
 }
 
@@ -63,18 +65,21 @@ std::string extract(const std::string& content, const std::string& name,
         if (keep(i)) line += "," + headings[i];
     out.line(line);
 
-    std::vector<std::string> fields;
+    std::vector<int> kept;
+    for (int i = 1; i < n; ++i)
+        if (keep(i)) kept.push_back(i);
+    out.reserve(out.str().size() + content.size() + 64);
+    std::vector<std::string_view> fields;
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         const auto date = frame::parseDate(fields[0]);
         if (!date)
-            in.fail("the date " + fields[0] +
+            in.fail("the date " + std::string(fields[0]) +
                     " is not a calendar date in the form month/day/year");
         if (!inWindow(*date, start, end)) continue;
-        line = fields[0];
-        for (int i = 1; i < n; ++i)
-            if (keep(i)) (line += ',') += fields[i];
-        out.line(line);
+        out.text(fields[0]);
+        for (int i : kept) out.text(',').text(fields[i]);
+        out.endLine();
     }
     return out.take();
 }

@@ -28,13 +28,14 @@ std::string flaggedCellReport(std::string content, const std::string& name,
 
     const int n = static_cast<int>(valueHeadings.size());
     std::vector<std::string_view> values(n);
+    Screened s;
     while (in.next()) {
         for (int i = 0; i < n; ++i) values[i] = in.field(i + 1);
-        Screened s = screen(c, values, limits);
+        screenInto(c, values, limits, s);
         if (s.findings < 1) continue;
-        std::string line(in.dateText());
-        for (const std::string& cell : s.cells) line += "," + cell;
-        out.line(line);
+        out.text(in.dateText());
+        for (const std::string& cell : s.cells) out.text(',').text(cell);
+        out.endLine();
     }
 
     out.endLine();

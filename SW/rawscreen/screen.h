@@ -46,5 +46,8 @@ struct Screened {
 // Screens one record's value texts (as read, one per value column of `c`).
 Screened screen(const Classification& c, const std::vector<std::string_view>& values,
                 const Ranges& ranges);
+// As screen(), into `out`, whose cells' storage is reused from record to record.
+void screenInto(const Classification& c, const std::vector<std::string_view>& values,
+                const Ranges& ranges, Screened& out);
 
 }  // namespace rawscreen

@@ -363,7 +363,8 @@ int nearHalf(double a, double s, std::uint64_t whole, int decimals, int prec) {
 // the rounded scaled value r becomes eight digit characters in a word (leading zeros
 // included), from which the whole part, padded to the pattern's "0" places, and the
 // decimals are taken by shifts.
-std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
+// `out` must hold 48 characters; returns the count written.
+std::size_t compactText(const Pattern& pt, bool neg, std::uint32_t r, char* out) {
     const auto pair = [](std::uint32_t n) {
         std::uint16_t w;
         std::memcpy(&w, kPairs + 2 * n, 2);
@@ -381,7 +382,6 @@ std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
     const int digitCount = guess + (r >= kPowers[guess]);
     const int d = pt.decimals;
     const int wholeDigits = digitCount - d > pt.minWhole ? digitCount - d : pt.minWhole;
-    char out[48];
     std::memcpy(out, pt.lead, sizeof pt.lead);
     std::size_t n = pt.prefix;
     out[n] = '-';
@@ -396,15 +396,43 @@ std::string compactText(const Pattern& pt, bool neg, std::uint32_t r) {
         std::memcpy(out + n, &decimals, 8);
         n += static_cast<std::size_t>(d);
     }
-    return std::string(out, n);
+    return n;
 }
 
-template <class T>
-std::string formatValue(T v, std::string_view pattern, int prec, double relErr) {
+// Where a formatted number goes: a new string, the end of an existing one, or a place in
+// a caller's buffer. `direct` gives a place where the compact layout may write its (at
+// most 48) characters itself, when the destination has one.
+struct NewText {
+    std::string operator()(const char* p, std::size_t n) const { return std::string(p, n); }
+    std::string operator()(std::string&& s) const { return std::move(s); }
+    char* direct() const { return nullptr; }
+    std::string written(std::size_t) const { return {}; }
+};
+struct AppendTo {
+    std::string& out;
+    void operator()(const char* p, std::size_t n) const { out.append(p, n); }
+    void operator()(const std::string& s) const { out.append(s); }
+    char* direct() const { return nullptr; }
+    void written(std::size_t) const {}
+};
+struct WriteAt {
+    char* out;
+    std::size_t room;
+    std::size_t operator()(const char* p, std::size_t n) const {
+        if (n <= room) std::memcpy(out, p, n);
+        return n;
+    }
+    std::size_t operator()(const std::string& s) const { return (*this)(s.data(), s.size()); }
+    char* direct() const { return room >= 48 ? out : nullptr; }
+    std::size_t written(std::size_t n) const { return n; }
+};
+
+template <class T, class Emit>
+auto formatValue(T v, std::string_view pattern, int prec, double relErr, const Emit& emit) {
     const Pattern& pt = cachedPattern(pattern);
     if (pt.wholePlaces == 0 && !pt.hasPoint) {
         // No digit places at all: the literal text, as a pattern of literals writes.
-        return std::string(pattern);
+        return emit(pattern.data(), pattern.size());
     }
     if (!std::isfinite(v)) v = 0;
     // Fast path: scale to the last decimal place and round there, unless the scaled value
@@ -421,7 +449,12 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
             if (up >= 0) {
                 std::uint64_t r = whole + static_cast<unsigned>(up);
                 const bool neg = (v < 0) & (r != 0);
-                if (pt.compact && r < 100000000) return compactText(pt, neg, static_cast<std::uint32_t>(r));
+                if (pt.compact && r < 100000000) {
+                    if (char* at = emit.direct())
+                        return emit.written(compactText(pt, neg, static_cast<std::uint32_t>(r), at));
+                    char text[48];
+                    return emit(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
+                }
                 char buf[80];
                 char* const end = buf + sizeof buf;
                 char* p = end;
@@ -455,18 +488,18 @@ std::string formatValue(T v, std::string_view pattern, int prec, double relErr) 
                         *--p = '0';
                     if (neg) *--p = '-';
                     for (std::size_t i = pt.prefix; i > 0; --i) *--p = pt.whole[i - 1];
-                    return std::string(p, static_cast<std::size_t>(end - p));
+                    return emit(p, static_cast<std::size_t>(end - p));
                 }
                 while (r != 0) {
                     *--p = static_cast<char>('0' + r % 10);
                     r /= 10;
                 }
-                return layoutPattern(pt, neg, std::string_view(p, static_cast<std::size_t>(fracAt - p)),
-                                     std::string_view(fracAt, static_cast<std::size_t>(end - fracAt)));
+                return emit(layoutPattern(pt, neg, std::string_view(p, static_cast<std::size_t>(fracAt - p)),
+                                          std::string_view(fracAt, static_cast<std::size_t>(end - fracAt))));
             }
         }
     }
-    return formatDecimal(decimalForm(v, prec), pt);
+    return emit(formatDecimal(decimalForm(v, prec), pt));
 }
 
 inline bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
@@ -488,10 +521,22 @@ std::string numberText(float v) {
 }
 
 std::string formatPattern(double v, std::string_view pattern) {
-    return formatValue(v, pattern, kDoubleDigits, 6e-15);
+    return formatValue(v, pattern, kDoubleDigits, 6e-15, NewText{});
 }
 std::string formatPattern(float v, std::string_view pattern) {
-    return formatValue(v, pattern, kSingleDigits, 6e-7);
+    return formatValue(v, pattern, kSingleDigits, 6e-7, NewText{});
+}
+void appendPattern(std::string& out, double v, std::string_view pattern) {
+    formatValue(v, pattern, kDoubleDigits, 6e-15, AppendTo{out});
+}
+void appendPattern(std::string& out, float v, std::string_view pattern) {
+    formatValue(v, pattern, kSingleDigits, 6e-7, AppendTo{out});
+}
+std::size_t writePattern(char* out, std::size_t room, double v, std::string_view pattern) {
+    return formatValue(v, pattern, kDoubleDigits, 6e-15, WriteAt{out, room});
+}
+std::size_t writePattern(char* out, std::size_t room, float v, std::string_view pattern) {
+    return formatValue(v, pattern, kSingleDigits, 6e-7, WriteAt{out, room});
 }
 
 namespace detail {
@@ -597,14 +642,10 @@ namespace {
 
 }  // namespace
 
-bool parseNumber(std::string_view text, double& out) {
-    const char* b = text.data();
-    const char* e = b + text.size();
-    while (e > b && e[-1] == ' ') --e;
+namespace {
+
+inline bool simpleNumber(const char* const b, const char* const e, double& out) {
     if (b == e) return false;
-    while (*b == ' ') ++b;   // stops at e[-1] at the latest
-    // The data files' usual form first: an optional minus, up to 15 digits with at most
-    // one point, nothing else.
     const bool neg = *b == '-';
     const char* p = b + neg;
     const char* const digitsAt = p;
@@ -624,13 +665,36 @@ bool parseNumber(std::string_view text, double& out) {
         decimals = p - fracAt;
         count += decimals;
     }
-    if (p != e || static_cast<unsigned long>(count - 1) >= 15) return parseGeneral(b, e, out);
+    if (p != e || static_cast<unsigned long>(count - 1) >= 15) return false;
     static constexpr double kP[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    // Both operands are exact (mant < 10^15): one correctly rounded division.
-    const double v = static_cast<double>(static_cast<std::int64_t>(mant)) / kP[decimals];
+    // Both operands are exact (mant < 10^15): one correctly rounded division, none for
+    // a whole number.
+    const double m = static_cast<double>(static_cast<std::int64_t>(mant));
+    const double v = decimals == 0 ? m : m / kP[decimals];
     out = neg && mant != 0 ? -v : v;
     return true;
+}
+
+}  // namespace
+
+bool parseSimpleNumber(std::string_view text, double& out) {
+    return simpleNumber(text.data(), text.data() + text.size(), out);
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    const char* b = text.data();
+    const char* e = b + text.size();
+    if (b == e) return false;
+    if (e[-1] == ' ' || *b == ' ') [[unlikely]] {
+        while (e > b && e[-1] == ' ') --e;
+        if (b == e) return false;
+        while (*b == ' ') ++b;   // stops at e[-1] at the latest
+    }
+    // The data files' usual form first: an optional minus, up to 15 digits with at most
+    // one point, nothing else.
+    if (simpleNumber(b, e, out)) return true;
+    return parseGeneral(b, e, out);
 }
 
 std::string trim(std::string_view text) {

@@ -30,6 +30,18 @@ std::string numberText(float v);
 std::string formatPattern(double v, std::string_view pattern);
 std::string formatPattern(float v, std::string_view pattern);
 
+// formatPattern's text appended to `out`, with no string of its own: for reports built
+// number by number into one buffer.
+void appendPattern(std::string& out, double v, std::string_view pattern);
+void appendPattern(std::string& out, float v, std::string_view pattern);
+
+// formatPattern's text written at `out`, which has room for `room` characters; returns the
+// text's length. A text longer than `room` is not written: the caller makes room and
+// writes it again. With 48 characters of room only a pattern of more than 16 literals, or
+// a number of more than 40 digits, needs more.
+std::size_t writePattern(char* out, std::size_t room, double v, std::string_view pattern);
+std::size_t writePattern(char* out, std::size_t room, float v, std::string_view pattern);
+
 // Value of a text: leading blanks skipped, then sign, digits, point, digits, exponent
 // (E or e) as far as they go; 0 when the text does not start with a number. A number
 // beyond the range of a double gives the largest double of its sign, never infinity.
@@ -38,6 +50,11 @@ double valueOf(std::string_view text);
 // Parses the whole text (blanks around it allowed) as a decimal number; false when
 // it is not one, or is beyond the range of a double. Used where a field must be a number.
 bool parseNumber(std::string_view text, double& out);
+
+// The data files' usual form alone: an optional minus and 1 to 15 digits with at most one
+// point, no blanks, nothing else. True with the value (the one parseNumber gives) for such
+// a text; false for any other, which may still be a number in another form.
+bool parseSimpleNumber(std::string_view text, double& out);
 
 // Blanks (spaces only) removed at both ends.
 std::string trim(std::string_view text);

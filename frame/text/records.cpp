@@ -51,6 +51,8 @@ static std::string_view nextLine(const std::string& t, std::size_t& pos, long& l
 
 std::string RecordReader::line() { return std::string(nextLine(text_, pos_, line_, name_)); }
 
+std::string_view RecordReader::lineView() { return nextLine(text_, pos_, line_, name_); }
+
 const std::vector<std::string_view>& RecordReader::record(int count) {
     if (pos_ >= contentEnd_)
         throw FileFault(name_, 0, "the file ends early: more records were expected after line " +
@@ -139,18 +141,28 @@ lineDone:
     return fields_;
 }
 
-void RecordReader::quotedRecord(std::vector<std::string>& fields, int count) {
-    const std::string ln = line();
-    splitFieldsQuoted(ln, fields);
-    if (count >= 0 && static_cast<int>(fields.size()) != count) {
-        const std::string expected = "expected " + std::to_string(count) + " fields, found ";
-        if (ln.find_first_not_of(' ') == std::string::npos) fail(expected + "an empty line");
-        fail(expected + std::to_string(fields.size()));
-    }
-}
+namespace {
 
-void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) {
+// The quoted split into any container of texts made from views of the line.
+template <class Fields>
+void splitQuoted(std::string_view line, Fields& fields) {
     fields.clear();
+    if (line.find('"') == std::string_view::npos) {
+        // No quote: one pass over the line, each field trimmed of blanks at its ends.
+        const char* const end = line.data() + line.size();
+        const char* start = line.data();
+        for (const char* p = start;; ++p) {
+            if (p == end || *p == ',') {
+                const char* b = start;
+                const char* e = p;
+                while (b < e && *b == ' ') ++b;
+                while (e > b && e[-1] == ' ') --e;
+                fields.emplace_back(std::string_view(b, static_cast<std::size_t>(e - b)));
+                if (p == end) return;
+                start = p + 1;
+            }
+        }
+    }
     std::size_t i = 0;
     for (;;) {
         while (i < line.size() && line[i] == ' ') ++i;
@@ -170,5 +182,26 @@ void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) 
         i = comma + 1;
     }
 }
+
+}  // namespace
+
+template <class Fields>
+void RecordReader::quotedFields(Fields& fields, int count) {
+    const std::string_view ln = nextLine(text_, pos_, line_, name_);
+    splitQuoted(ln, fields);
+    if (count >= 0 && static_cast<int>(fields.size()) != count) {
+        const std::string expected = "expected " + std::to_string(count) + " fields, found ";
+        if (ln.find_first_not_of(' ') == std::string_view::npos) fail(expected + "an empty line");
+        fail(expected + std::to_string(fields.size()));
+    }
+}
+
+void RecordReader::quotedRecord(std::vector<std::string>& fields, int count) { quotedFields(fields, count); }
+
+void RecordReader::quotedRecord(std::vector<std::string_view>& fields, int count) { quotedFields(fields, count); }
+
+void splitFieldsQuoted(std::string_view line, std::vector<std::string>& fields) { splitQuoted(line, fields); }
+
+void splitFieldsQuoted(std::string_view line, std::vector<std::string_view>& fields) { splitQuoted(line, fields); }
 
 }  // namespace frame

@@ -170,6 +170,7 @@ TEST(Limits, FaultsNameTheFileAndLine) {
         {"", 0, "fields"},
         {"MAXT,3\nMINT,three\nRH1,15\nRH2,5\nWS,2.5\nSS,3.5\nEVP,1\n", 2, "\"three\""},
         {"MAXT,3\nMINT,3\nRH1,15\nRH2,5\nWS,2.5\nSS,\nEVP,1\n", 6, "not a number"},
+        {"MAXT,3\nMINT,3\nRH1,15\nRH2,5\nWS,4e38\nSS,3.5\nEVP,1\n", 5, "4e38"},
     };
     for (const auto& c : cases) {
         try {
@@ -197,6 +198,9 @@ TEST(DepartureReport, RecordFaultsNameTheLine) {
         {"1/5/2000,1,1,1,1,1,1,1,1,1", ""},
         {"1/5/2000,1,1,x,1,1,1,1,1", "\"x\""},
         {"1/5/2000,1,1,,1,1,1,1,1", "not a number"},
+        // A value single precision cannot hold stops the run instead of becoming a normal.
+        {"1/5/2000,1e39,1,1,1,1,1,1,1", "1e39"},
+        {"1/5/2000,1,1,1,1,1,-3.5e38,1,1", "-3.5e38"},
     };
     for (const auto& c : cases) {
         const std::string text = crlf({"S", kHeader, "2/29/2000,1,1,1,1,1,1,1,1", c.record});

@@ -101,6 +101,8 @@ TEST_F(BasecheckWindow, FaultsStopTheRunWithAMessageAndNoReport) {
         {"month outside the tables", kLimits, kStation + "13/5/2003,1,1,1,1,1,1,1,1\r\n",
          "st.csv line 6"},
         {"short record", kLimits, kStation + "1/6/2003,1,1,1,1,1,1,1\r\n", "st.csv line 6"},
+        {"MAXT beyond single precision", kLimits, kStation + "1/6/2003,1e39,1,1,1,1,1,1,1\r\n",
+         "st.csv line 6: the number 1e39"},
     };
     for (const Case& c : cases) {
         write(root + "support/basecheck_ranges.txt", c.limits);

@@ -47,6 +47,9 @@ TEST(Conversion, EveryListedFormat) {
         // The rest of the record is copied as it stands.
         {"dd mm yyyy", "15/01/2000, 12.5 ,x,", "1/15/2000, 12.5 ,x,"},
         {"dd mm yyyy", " 15/01/2000 ,-99", "1/15/2000,-99"},
+        // A date of more or fewer than three parts is read on into the fields after it.
+        {"dd mm yyyy", "15/01/2000/7,1", "1/15/2000,7,1"},
+        {"dd mm yyyy", "15/01,2000,5", "1/15/2000,5"},
     };
     for (const auto& c : cases) EXPECT_EQ(convertRecord(c.format, c.in), c.out) << c.format << " " << c.in;
 }

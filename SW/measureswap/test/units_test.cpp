@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "frame/text/fault.h"
+#include "frame/text/number_text.h"
 
 namespace {
 
@@ -68,6 +70,18 @@ TEST(Conversion, OneColumnPerCase) {
         {"RF(MM)", "12", 7, "12.0"},
         {"SS(HR)", "7.25", 8, "7.3"},
         {"RF(MM)", "12.5 mm", 7, "12.5"},
+        // A text in its pattern's own form reads back as itself; any other is rewritten.
+        {"MAXT(C)", "33.4", 2, "33.4"},
+        {"RH1(%)", "70", 4, "70"},
+        {"RF(MM)", "012.5", 7, "12.5"},
+        {"RF(MM)", ".5", 7, "0.5"},
+        {"RF(MM)", "-0.0", 7, "0.0"},
+        {"RH1(%)", "-0", 4, "0"},
+        {"RH1(%)", "070", 4, "70"},
+        {"WS(KMPH)", "999999.9", 6, "999999.9"},
+        // More digits than single precision holds: 16777217 is held as 16777216, whose
+        // seven digits are 16777220.
+        {"RH1(%)", "16777217", 4, "16777220"},
         // A double-quoted field is read without its quotes.
         {"RF(IN)", "\"1\"", 7, "25.4"},
         {"RF(IN)", " \" 2 \" ", 7, "50.8"},
@@ -75,6 +89,24 @@ TEST(Conversion, OneColumnPerCase) {
     for (const auto& c : cases)
         EXPECT_EQ(convertOne(c.heading, c.field), recordWith(c.col, c.text))
             << c.heading << " / " << c.field;
+}
+
+// Every one-decimal text over a wide range, and every whole one: the result is the value
+// held in single precision and written by its column's pattern, however it is reached.
+TEST(Conversion, PlainTextsAgreeWithTheirPatterns) {
+    std::string in = "S\r\nDATE,MAXT(C),RH1(%)\r\n", want = "S\r\n" + std::string(kHeader) + "\r\n";
+    auto add = [&](long tenths) {
+        const std::string t = (tenths < 0 ? "-" : "") + std::to_string(std::labs(tenths) / 10) + "." +
+                              std::to_string(std::labs(tenths) % 10);
+        const std::string w = std::to_string(tenths);
+        in += "1/1/2000," + t + "," + w + "\r\n";
+        want += "1/1/2000," + frame::formatPattern(static_cast<float>(std::stod(t)), "#######0.0") +
+                ",-99.0," + frame::formatPattern(static_cast<float>(std::stod(w)), "#######0") +
+                ",-99,-99.0,-99.0,-99.0,-99.0\r\n";
+    };
+    for (long i = -99999; i <= 99999; ++i) add(i);
+    for (long i = 999000; i <= 1000999; ++i) add(i);
+    EXPECT_TRUE(measureswap::convert(in, "p.csv") == want);
 }
 
 TEST(Conversion, WholeFile) {

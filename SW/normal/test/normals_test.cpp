@@ -102,12 +102,18 @@ TEST(Normals, PetOnlyInputIsTheNormalPetFile) {
 }
 
 TEST(Normals, FaultsNameTheLine) {
-    struct Case { const char* content; long line; };
+    struct Case { const char* content; long line; const char* says; };
     const Case cases[] = {
-        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/15/99,1\n", 4},
-        {"S\nDATE,RF(MM)\n2/30/2000,1\n", 3},
-        {"S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1\n", 3},
-        {"S\nDATE,RF(MM)\n1/1/2000,abc\n", 3},
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/15/99,1\n", 4, "1/15/99"},
+        {"S\nDATE,RF(MM)\n2/30/2000,1\n", 3, "2/30/2000"},
+        {"S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1\n", 3, ""},
+        {"S\nDATE,RF(MM)\n1/1/2000,abc\n", 3, "abc"},
+        // A value single precision cannot hold stops the run; it never becomes a normal.
+        {"S\nDATE,MAXT(C)\n1/1/2000,30\n1/2/2000,1e39\n", 4, "1e39"},
+        {"S\nDATE,MAXT(C),RF(MM)\n1/1/2000,-3.5e38,0\n", 3, "-3.5e38"},
+        // A station line and a header with no record under them is no data base.
+        {"S\nDATE,RF(MM)\n", 0, "no daily records"},
+        {"S\r\nDATE,MAXT(C),RF(MM)\r\n\r\n\r\n", 0, "no daily records"},
     };
     for (const auto& c : cases) {
         try {
@@ -116,6 +122,7 @@ TEST(Normals, FaultsNameTheLine) {
         } catch (const frame::FileFault& f) {
             EXPECT_EQ(f.file(), "c.csv");
             EXPECT_EQ(f.line(), c.line) << c.content;
+            EXPECT_NE(std::string(f.what()).find(c.says), std::string::npos) << f.what();
         }
     }
 }

@@ -63,4 +63,20 @@ TEST_F(NormalWindow, BatchWritesFourFilesPerInput) {
             EXPECT_TRUE(fs::exists(root + "output/" + (std::string(name) + suffix))) << name << suffix;
 }
 
+// A file the run refuses (no records, or a value out of single range) is named in the
+// message, the job is not reported done, and none of its four files is written.
+TEST_F(NormalWindow, RefusedFileWritesNothing) {
+    write("data/empty.csv", "Station E\r\nDATE,MAXT(C),RF(MM)\r\n");
+    write("data/huge.csv", "Station H\r\nDATE,MAXT(C)\r\n1/1/2000,30\r\n1/2/2000,1e39\r\n");
+    for (const char* name : {"empty", "huge"}) {
+        const std::string out = drive("set Text1 " + root + "data/" + name + ".csv\nclick Process\n");
+        EXPECT_NE(out.find(root + "data/" + name + ".csv"), std::string::npos) << out;
+        EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
+        for (const char* suffix : {"_Daily.csv", "_week.csv", "_Month.csv", "_season.csv"})
+            EXPECT_FALSE(fs::exists(root + "output/" + (std::string(name) + suffix))) << name << suffix;
+    }
+    EXPECT_NE(drive("set Text1 " + root + "data/huge.csv\nclick Process\n").find("huge.csv line 4"),
+              std::string::npos);
+}
+
 }  // namespace

@@ -79,8 +79,13 @@ TEST(FormatPattern, DoubleCases) {
         {12.3, "######0.0", "12.3"}, {12.3, "########0.0", "12.3"}, {1e6, "#########0", "1000000"},
         {-99.0, "#####0.0", "-99.0"}, {std::numeric_limits<double>::quiet_NaN(), "##0.0", "0.0"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+        // Appended to a report's buffer, the same text follows what is already there.
+        std::string out = "x,";
+        frame::appendPattern(out, c.v, c.pattern);
+        EXPECT_EQ(out, std::string("x,") + c.want) << c.v << " appended with \"" << c.pattern << "\"";
+    }
 }
 
 TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
@@ -91,8 +96,13 @@ TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
         {0.45f, "##0.0", "0.5"}, {1.005f, "####0.00", "1.01"}, {-0.04f, "##0.0", "0.0"},
         {0.5f, "####.00", ".50"}, {45.6f, "#######0", "46"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
+        // Appended to a report's buffer, the same text follows what is already there.
+        std::string out = "x,";
+        frame::appendPattern(out, c.v, c.pattern);
+        EXPECT_EQ(out, std::string("x,") + c.want) << c.v << " appended with \"" << c.pattern << "\"";
+    }
     // The same value held in double precision keeps its further digits.
     EXPECT_EQ(formatPattern(static_cast<double>(0.45f), "##0.0"), "0.4");
 }
@@ -159,6 +169,27 @@ TEST(ParseNumber, WholeTextMustBeANumber) {
         EXPECT_EQ(frame::parseNumber(c.text, v), c.ok) << c.text;
         if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.want) << c.text;
+        }
+    }
+}
+
+// The plain decimal alone: what it takes it reads as parseNumber does; blanks, a plus
+// sign, an exponent, more than 15 digits and a second point are left to parseNumber.
+TEST(ParseNumber, SimpleFormAlone) {
+    struct Case { const char* text; bool simple; };
+    const Case cases[] = {
+        {"12.5", true}, {"-99", true}, {"-99.00", true}, {"5.", true}, {".5", true}, {"-0", true},
+        {"123456789012345", true}, {"12345678.9012345", true}, {"1234567890123456", false},
+        {" 12.5", false}, {"12.5 ", false}, {"+5", false}, {"1e3", false}, {"1.2.3", false},
+        {"", false}, {".", false}, {"-", false}, {"-.", false}, {"12a", false},
+    };
+    for (const auto& c : cases) {
+        double simple = -1, general = -2;
+        EXPECT_EQ(frame::parseSimpleNumber(c.text, simple), c.simple) << c.text;
+        if (c.simple) {
+            ASSERT_TRUE(frame::parseNumber(c.text, general)) << c.text;
+            EXPECT_EQ(simple, general) << c.text;
+            if (simple == 0) EXPECT_FALSE(std::signbit(simple)) << c.text;   // no negative zero
         }
     }
 }

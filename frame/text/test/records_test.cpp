@@ -143,12 +143,14 @@ TEST(SplitFieldsQuoted, QuotesBlanksAndEmptyFields) {
 }
 
 // A quoted record: its commas inside quotes kept, its field count checked at its line.
-TEST(RecordReader, QuotedRecordCountsFieldsAfterTheQuotes) {
+// Fields as strings or as views of the reader's text: the same split and the same faults.
+template <class Field>
+void quotedRecordCase() {
     RecordReader r("head\r\n\"a, b\",1\r\n   \r\nx,y,z\n", "q.csv");
     r.line();
-    std::vector<std::string> fields;
+    std::vector<Field> fields;
     r.quotedRecord(fields, 2);
-    EXPECT_EQ(fields, (std::vector<std::string>{"a, b", "1"}));
+    EXPECT_EQ(fields, (std::vector<Field>{"a, b", "1"}));
     EXPECT_EQ(r.lineNumber(), 2);
     for (const char* says : {"q.csv line 3: expected 2 fields, found an empty line",
                              "q.csv line 4: expected 2 fields, found 3"}) {
@@ -159,6 +161,21 @@ TEST(RecordReader, QuotedRecordCountsFieldsAfterTheQuotes) {
             EXPECT_EQ(std::string(f.what()), says);
         }
     }
+}
+
+TEST(RecordReader, QuotedRecordCountsFieldsAfterTheQuotes) {
+    quotedRecordCase<std::string>();
+    quotedRecordCase<std::string_view>();
+}
+
+// Views of earlier records stay good while later records are read.
+TEST(RecordReader, QuotedViewsOutliveTheNextRecord) {
+    RecordReader r(" \"x\" , 2\n3,4\n", "v.csv");
+    std::vector<std::string_view> first, second;
+    r.quotedRecord(first, 2);
+    r.quotedRecord(second, 2);
+    EXPECT_EQ(first, (std::vector<std::string_view>{"x", "2"}));
+    EXPECT_EQ(second, (std::vector<std::string_view>{"3", "4"}));
 }
 
 }  // namespace
