@@ -1,5 +1,7 @@
 #include "shared/monthly_series.h"
 
+#include <cmath>
+
 #include "frame/text/number_text.h"
 
 namespace shared {
@@ -31,7 +33,10 @@ bool MonthlySeriesReader::nextYear() {
         values_[m - 1] = v;
         if (m == 12) {
             double y = 0;
-            if (!frame::parseNumber(f[0], y)) reader_.fail("the year \"" + std::string(f[0]) + "\" is not a number");
+            // A year is a whole number of at most four digits; any other number would not
+            // fit the year it becomes.
+            if (!frame::parseNumber(f[0], y) || y != std::floor(y) || y < 0 || y > 9999)
+                reader_.fail("the year \"" + std::string(f[0]) + "\" is not a year");
             year_ = static_cast<int>(y);
         }
     }
