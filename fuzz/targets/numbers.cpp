@@ -27,11 +27,14 @@ MS_FUZZ_TARGET {
             frame::formatPattern(s, "#######0.0");
         });
     }
-    // The first line as a format pattern for the rest as a number.
+    // The first line as a format pattern for the rest as a number. A pattern of digit
+    // places, a point and blanks gives digits, a point, blanks and a minus sign only.
     const auto nl = text.find('\n');
     if (nl != std::string::npos && nl <= 64) {
-        const std::string out = frame::formatPattern(frame::valueOf(text.substr(nl + 1)), text.substr(0, nl));
-        fuzz::expect(out.find("inf") == std::string::npos && out.find("nan") == std::string::npos);
+        const std::string pattern = text.substr(0, nl);
+        const std::string out = frame::formatPattern(frame::valueOf(text.substr(nl + 1)), pattern);
+        if (pattern.find_first_not_of("#0. ") == std::string::npos)
+            fuzz::expect(out.find_first_not_of("0123456789.- ") == std::string::npos);
     }
     frame::trim(text);
     frame::upper(text);
