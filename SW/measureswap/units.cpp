@@ -1,6 +1,5 @@
 #include "SW/measureswap/units.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "frame/platform/files.h"
@@ -8,6 +7,7 @@
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
+#include "frame/text/single_value.h"
 #include "shared/daily_file.h"
 
 namespace measureswap {
@@ -60,10 +60,7 @@ bool startsWithNumber(std::string_view t) {
 // and stops the run at its line.
 float fieldValue(const frame::RecordReader& in, std::string_view field) {
     if (frame::trim(field).empty() || !startsWithNumber(field)) return kMissing;
-    const double v = frame::valueOf(field);
-    if (std::fabs(v) > FLT_MAX)
-        in.fail("the number " + std::string(field) + " is too large to be read");
-    return static_cast<float>(v);
+    return frame::toSingle(frame::valueOf(field), field, in.name(), in.lineNumber());
 }
 
 }  // namespace
@@ -102,7 +99,10 @@ std::array<int, 8> columnMap(const std::vector<std::string>& normalised) {
 
 namespace {
 
-// The converted value before it is held in single precision.
+// The value in the suite's unit of x read under a normalised heading, rounded to one
+// decimal (halves upward) when the heading is one of the conversion table's; unchanged
+// otherwise. The missing-value marker is never converted. Double precision: the caller
+// checks that single precision holds it.
 double converted(std::string_view normalisedHeading, float x) {
     if (x == kMissing) return x;
     for (const auto& conv : kConversions)
@@ -111,10 +111,6 @@ double converted(std::string_view normalisedHeading, float x) {
 }
 
 }  // namespace
-
-float convertValue(std::string_view normalisedHeading, float x) {
-    return static_cast<float>(converted(normalisedHeading, x));
-}
 
 std::string convert(const std::string& content, const std::string& name) {
     frame::RecordReader in(content, name);
@@ -135,11 +131,10 @@ std::string convert(const std::string& content, const std::string& name) {
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         for (int k = 2; k <= n; ++k) {
+            // A value single precision holds may convert to one it cannot.
             const double y = converted(headings[k - 1], fieldValue(in, fields[k - 1]));
-            if (std::fabs(y) > FLT_MAX)
-                in.fail("the value " + fields[k - 1] + " under " + headings[k - 1] +
-                        " converts to a number too large to be held");
-            values[k] = static_cast<float>(y);
+            values[k] = frame::toSingle(y, fields[k - 1] + " under " + headings[k - 1] + ", once converted,",
+                                        in.name(), in.lineNumber());
         }
         std::string line(fields[0]);
         for (std::size_t c = 0; c < kCodes.size(); ++c) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "frame/text/fault.h"
 
@@ -147,15 +148,24 @@ TEST(Conversion, FaultsNameTheLine) {
         EXPECT_EQ(e.line(), 2);
     }
     // Numbers a single-precision value cannot hold, as read or once converted.
-    for (const char* c : {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n",
-                          "S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n"}) {
+    const std::pair<const char*, const char*> tooLarge[] = {
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n", "the number 1e39 is too large to be read"},
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,-3.5e38\n", "the number -3.5e38 is too large to be read"},
+        {"S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n",
+         "the number 2e36 under RF(FT), once converted, is too large to be read"},
+    };
+    for (const auto& [c, problem] : tooLarge) {
         try {
             measureswap::convert(c, "d.csv");
             ADD_FAILURE() << "no fault for " << c;
         } catch (const frame::FileFault& e) {
             EXPECT_EQ(e.line(), 4) << c;
+            EXPECT_EQ(e.problem(), problem);
         }
     }
+    // The largest that single precision holds, as read and once converted.
+    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,3.4e38\n", "d.csv"));
+    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(FT)\n1/1/2000,1.1e36\n", "d.csv"));
     // Trailing empty lines are passed over.
     EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,1\n\n\n", "c.csv"));
 }
