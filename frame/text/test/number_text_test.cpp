@@ -13,6 +13,12 @@
 #include <locale>
 #include <optional>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The C library keeps the search path it built from LOCPATH for a locale it loaded, for as
+// long as the process runs; that is no leak of the suite's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+#endif
+
 namespace {
 
 using frame::digits;
