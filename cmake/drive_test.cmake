@@ -87,6 +87,24 @@ if(DEFINED OUTPUTS)
   endforeach()
 endif()
 
+# Every file the run left in output/ must be one the test lists; a file the setup put
+# there and the run left as it was is no result of the run.
+file(GLOB_RECURSE left RELATIVE "${root}" "${root}/output/*")
+foreach(rel IN LISTS left)
+  if(DEFINED OUTPUTS AND EXISTS "${OUTPUTS}/${rel}")
+    continue()
+  endif()
+  if(DEFINED SETUP AND EXISTS "${SETUP}/${rel}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SETUP}/${rel}" "${root}/${rel}"
+                    RESULT_VARIABLE same)
+    if(same EQUAL 0)
+      continue()
+    endif()
+  endif()
+  set(failed TRUE)
+  message("drive ${PROGRAM}: the run left ${rel}, which the test does not list")
+endforeach()
+
 if(failed)
   message(FATAL_ERROR "drive test failed; its files are in ${WORK}")
 endif()

@@ -47,7 +47,8 @@ endfunction()
 # SETUP's contents copied into it, @ROOT@ in the script and the expected output replaced
 # by the root's absolute path (ending in "/"), the script run, standard output compared
 # exactly, and every file under OUTPUTS compared byte for byte with the same path under
-# the root. Paths are relative to the calling folder.
+# the root. A file the run leaves in output/ that OUTPUTS does not hold fails the test.
+# Paths are relative to the calling folder.
 set(MS_DRIVE_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/drive_test.cmake)
 function(ms_drive_test name)
   cmake_parse_arguments(D "" "PROGRAM;SCRIPT;EXPECT;SETUP;OUTPUTS" "" ${ARGN})

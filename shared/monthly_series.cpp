@@ -33,6 +33,8 @@ bool MonthlySeriesReader::nextYear() {
         values_[m - 1] = v;
         if (m == 12) {
             double y = 0;
+            // A year is a whole number of at most four digits; any other number would not
+            // fit the year it becomes.
             if (!frame::parseNumber(f[0], y) || y != std::floor(y) || y < 0 || y > 9999)
                 reader_.fail("the year \"" + std::string(f[0]) + "\" is not a year");
             year_ = static_cast<int>(y);

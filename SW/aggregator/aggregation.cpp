@@ -5,6 +5,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
+#include "frame/text/single_value.h"
 #include "shared/daily_file.h"
 #include "shared/season.h"
 #include "shared/standard_week.h"
@@ -95,8 +96,10 @@ public:
         c.count += 1.0f;
     }
 
-    // Rows of one year block, then the cells start again from zero.
-    void writeBlock(frame::TextOut& out, std::string_view yearText) {
+    // Rows of one year block, then the cells start again from zero. A period value that
+    // single precision cannot hold (a sum grown too large) stops the run at the block's
+    // last line.
+    void writeBlock(frame::TextOut& out, std::string_view yearText, const std::string& file, long lastLine) {
         std::string year = frame::digits(frame::valueOf(yearText));
         for (int p = 1; p <= periodsOf(mode_); ++p) {
             std::string row = year;
@@ -111,7 +114,12 @@ public:
                 Cell& c = cells_[p - 1][j];
                 double v = columns_[j].total ? c.sum : (c.count > 0 ? c.sum / c.count : 0.0);
                 row += ',';
-                row += frame::formatPattern(static_cast<float>(v), columns_[j].pattern);
+                const float single = frame::toSingle(
+                    v,
+                    frame::digits(v) + " (the " + (columns_[j].total ? "total" : "mean") + " of " +
+                        columns_[j].name + " in " + std::string(yearText) + ")",
+                    file, lastLine);
+                row += frame::formatPattern(single, columns_[j].pattern);
                 c = Cell{};
             }
             out.line(row);
@@ -155,6 +163,7 @@ std::string aggregateText(std::string content, const std::string& name, Mode mod
     Engine engine(mode, columns);
     std::string year;
     bool any = false;
+    long blockEnd = 0;   // the line of the current block's last record
     while (in.next()) {
         std::string_view date = in.dateText();
         std::string_view y = date.size() >= 4 ? date.substr(date.size() - 4) : date;
@@ -162,7 +171,7 @@ std::string aggregateText(std::string content, const std::string& name, Mode mod
             any = true;
             year = y;
         } else if (y != year) {
-            engine.writeBlock(out, year);
+            engine.writeBlock(out, year, name, blockEnd);
             year = y;
         }
         shared::DateParts d = in.date();
@@ -175,11 +184,14 @@ std::string aggregateText(std::string content, const std::string& name, Mode mod
         }
         for (int j = 1; j <= n; ++j) {
             double v = in.value(j);
+            // The report's values are single precision: a value it cannot hold stops here.
+            frame::toSingle(v, in.field(j), name, in.lineNumber());
             if (!shared::isMissing(v)) engine.add(period, j, v);
         }
+        blockEnd = in.lineNumber();
     }
     if (!any) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
-    engine.writeBlock(out, year);
+    engine.writeBlock(out, year, name, blockEnd);
     if (mode == Mode::Seasonal) {
         out.endLine().endLine();
         for (int s = 1; s <= shared::kSeasons; ++s) out.line(shared::seasonLegend(s));

@@ -1,7 +1,6 @@
 #include "SW/measureswap/units.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "frame/platform/files.h"
@@ -9,6 +8,7 @@
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"
+#include "frame/text/single_value.h"
 #include "shared/daily_file.h"
 
 namespace measureswap {
@@ -65,9 +65,7 @@ float fieldValue(const frame::RecordReader& in, std::string_view field) {
         if (field.find_first_not_of(' ') == std::string_view::npos || !startsWithNumber(field)) return kMissing;
         v = frame::valueOf(field);
     }
-    if (std::fabs(v) > FLT_MAX)
-        in.fail("the number " + std::string(field) + " is too large to be read");
-    return static_cast<float>(v);
+    return frame::toSingle(v, field, in.name(), in.lineNumber());
 }
 
 }  // namespace
@@ -119,10 +117,6 @@ double convertedBy(const Conversion* conv, float x) {
     return std::floor(10 * conv->to(x) + 0.5) / 10;
 }
 
-double converted(std::string_view normalisedHeading, float x) {
-    return convertedBy(conversionOf(normalisedHeading), x);
-}
-
 // True when a field's text is already what its column's pattern writes for the value it
 // reads as: an optional minus, a whole part without leading zeros (or a lone 0) and, for
 // the one-decimal pattern, a point and one decimal; at most six significant digits, so
@@ -147,10 +141,6 @@ bool writtenAsIs(std::string_view t, bool oneDecimal) {
 
 }  // namespace
 
-float convertValue(std::string_view normalisedHeading, float x) {
-    return static_cast<float>(converted(normalisedHeading, x));
-}
-
 std::string convert(const std::string& content, const std::string& name) {
     frame::RecordReader in(content, name);
     frame::TextOut out;
@@ -172,7 +162,11 @@ std::string convert(const std::string& content, const std::string& name) {
 
     std::vector<float> values(static_cast<std::size_t>(n) + 1, kMissing);
     std::vector<const Conversion*> conversions(static_cast<std::size_t>(n) + 1, nullptr);
-    for (int k = 2; k <= n; ++k) conversions[k] = conversionOf(headings[k - 1]);
+    std::vector<std::string> convertedNote(static_cast<std::size_t>(n) + 1);   // named in a fault
+    for (int k = 2; k <= n; ++k) {
+        conversions[k] = conversionOf(headings[k - 1]);
+        convertedNote[k] = " under " + headings[k - 1] + ", once converted,";
+    }
     std::string result = out.take();
     result.reserve(result.size() + content.size() + content.size() / 4);
     frame::BlockOut rows(result);
@@ -180,11 +174,9 @@ std::string convert(const std::string& content, const std::string& name) {
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         for (int k = 2; k <= n; ++k) {
+            // A value single precision holds may convert to one it cannot.
             const double y = convertedBy(conversions[k], fieldValue(in, fields[k - 1]));
-            if (std::fabs(y) > FLT_MAX)
-                in.fail("the value " + std::string(fields[k - 1]) + " under " + headings[k - 1] +
-                        " converts to a number too large to be held");
-            values[k] = static_cast<float>(y);
+            values[k] = frame::toSingle(y, fields[k - 1], convertedNote[k], in.name(), in.lineNumber());
         }
         rows.text(fields[0]);
         for (std::size_t c = 0; c < kCodes.size(); ++c) {

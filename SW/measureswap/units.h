@@ -25,11 +25,6 @@ inline constexpr int kMaxHeadings = 20;
 // it, 0 when none. A later heading replaces an earlier one; a heading may fill two.
 std::array<int, 8> columnMap(const std::vector<std::string>& normalised);
 
-// The value in the suite's unit of x read under a normalised heading, rounded to one
-// decimal (halves upward) when the heading is one of the conversion table's; unchanged
-// otherwise. The missing-value marker is never converted.
-float convertValue(std::string_view normalisedHeading, float x);
-
 // The whole conversion of one file's content (name is used in fault messages).
 std::string convert(const std::string& content, const std::string& name);
 

@@ -14,4 +14,8 @@ float toSingle(double v, const std::string& file, long line);
 // As above; `text` is the field as written, named in the fault.
 float toSingle(double v, std::string_view text, const std::string& file, long line);
 
+// As above; `after` follows the field text in the fault ("the number 2e36 under RF(FT),
+// once converted, is too large to be read").
+float toSingle(double v, std::string_view text, std::string_view after, const std::string& file, long line);
+
 }  // namespace frame

@@ -157,6 +157,10 @@ TEST(AggregationReport, FaultsNameTheLine) {
         {"S\nDATE,RF(MM)\n13/1/2001,1\n", 3},
         {"S\nDATE,RF(MM)\n1/15/99,1\n", 3},                           // two-digit year
         {"S\nDATE,A,B,C,D,E,F,G,H,I\n1/1/2000,1,1,1,1,1,1,1,1,1\n", 2},
+        // Values single precision cannot hold, as read and as a period's total.
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n", 4},
+        {"S\nDATE,MAXT(C)\n1/1/2000,-3.5e38\n", 3},
+        {"S\nDATE,RF(MM)\n1/1/2000,3e38\n1/2/2000,3e38\n1/1/2001,1\n", 4},
     };
     for (const auto& c : cases) {
         try {
@@ -168,6 +172,15 @@ TEST(AggregationReport, FaultsNameTheLine) {
         }
     }
     EXPECT_THROW(run("S\r\nDATE,RF(MM)\r\n\r\n", Mode::Monthly), frame::FileFault);
+    try {
+        run("S\nDATE,RF(MM)\n1/1/2000,3e38\n1/2/2000,3e38\n", Mode::Annual);
+        ADD_FAILURE() << "a total beyond single precision was written";
+    } catch (const frame::FileFault& f) {
+        EXPECT_STREQ(f.what(), "in.csv line 4: the number 6E+38 (the total of RF(MM) in 2000) is too large to be read");
+    }
+    // The largest single precision holds is a value like any other; its mean is itself.
+    EXPECT_EQ(lines(run("S\nDATE,MAXT(C)\n1/1/2000,3.4e38\n1/2/2000,3.4e38\n", Mode::Annual))[2],
+              "2000,340000000000000000000000000000000000000.0");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
@@ -161,19 +162,21 @@ TEST(Conversion, StationLine) {
 TEST(Conversion, FaultsNameTheLine) {
     std::string many = "DATE";
     for (int i = 0; i < 20; ++i) many += ",RF" + std::to_string(i);
-    struct Case { std::string content; long line; };
+    struct Case { std::string content; long line; std::string problem; };   // problem "": any text
     const Case cases[] = {
         // A record that ends early.
-        {"S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1,2\n1/2/2000,1\n", 4},
+        {"S\nDATE,RF(MM),MAXT(C)\n1/1/2000,1,2\n1/2/2000,1\n", 4, ""},
         // More headings than the table holds: refused, never read past it.
-        {"S\n" + many + "\n", 2},
+        {"S\n" + many + "\n", 2, ""},
         // Numbers a single-precision value cannot hold, as read or once converted.
-        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n", 4},
-        {"S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n", 4},
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,1e39\n", 4, "the number 1e39 is too large to be read"},
+        {"S\nDATE,RF(MM)\n1/1/2000,1\n1/2/2000,-3.5e38\n", 4, "the number -3.5e38 is too large to be read"},
+        {"S\nDATE,RF(FT)\n1/1/2000,1\n1/2/2000,2e36\n", 4,
+         "the number 2e36 under RF(FT), once converted, is too large to be read"},
         // No heading after the date names a variable: nothing but markers could be written.
-        {"S\nDate,Rain (mm),Tmax\n1/1/2000,4,30\n", 2},
-        {"S\nRF DATE,X\n1/1/2000,4\n", 2},   // the date heading's code fills nothing
-        {"S\nDATE\n1/1/2000\n", 2},
+        {"S\nDate,Rain (mm),Tmax\n1/1/2000,4,30\n", 2, ""},
+        {"S\nRF DATE,X\n1/1/2000,4\n", 2, ""},   // the date heading's code fills nothing
+        {"S\nDATE\n1/1/2000\n", 2, ""},
     };
     for (const auto& c : cases) {
         try {
@@ -182,8 +185,14 @@ TEST(Conversion, FaultsNameTheLine) {
         } catch (const frame::FileFault& e) {
             EXPECT_EQ(e.file(), "a.csv") << c.content;
             EXPECT_EQ(e.line(), c.line) << c.content;
+            if (!c.problem.empty()) {
+                EXPECT_EQ(e.problem(), c.problem);
+            }
         }
     }
+    // The largest that single precision holds, as read and once converted.
+    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,3.4e38\n", "d.csv"));
+    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(FT)\n1/1/2000,1.1e36\n", "d.csv"));
     // Trailing empty lines are passed over.
     EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,1\n\n\n", "c.csv"));
 }

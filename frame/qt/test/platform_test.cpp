@@ -124,11 +124,23 @@ TEST_F(Starts, TextViewerIsTheFirstThatStartsElseWinopen) {
     }
 }
 
+// A missing sound file, a file that is no WAVE file, and a tone where the machine may have
+// no sound device: each call returns normally and writes nothing to either stream.
 TEST(Sound, NothingToPlayIsNoFault) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string notWave = dir.path().toStdString() + "/start.wav";
+    std::ofstream(notWave) << "no RIFF header here\n";
     DesktopPlatform platform(std::vector<std::string>{});
-    platform.playSound("/no/such/folder/start.wav");
-    platform.tone(500, 20);   // without a sound device this returns at once
-    SUCCEED();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(platform.playSound("/no/such/folder/start.wav"));
+    EXPECT_NO_THROW(platform.playSound(notWave));
+    EXPECT_NO_THROW(platform.tone(500, 20));
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
 }
 
 // A WAVE file: RIFF header, fmt chunk, an optional chunk before the data, data chunk.

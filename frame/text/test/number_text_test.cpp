@@ -11,6 +11,13 @@
 #include <string>
 #include <limits>
 #include <locale>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The C library keeps the search path it built from LOCPATH for a locale it loaded, for as
+// long as the process runs; that is no leak of the suite's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+#endif
 
 namespace {
 
@@ -267,18 +274,47 @@ TEST(TextHelpers, TrimRightFieldUpper) {
     EXPECT_FALSE(frame::equalsNoCase("output", "outputs"));
 }
 
-// Numbers keep the point whatever the user's locale says.
+// Puts back the global C and C++ locales, and LOCPATH, however the test ends.
+class LocaleGuard {
+public:
+    LocaleGuard() : cLocale_(std::setlocale(LC_ALL, nullptr)) {
+        if (const char* p = std::getenv("LOCPATH")) locPath_ = p;
+    }
+    ~LocaleGuard() {
+        std::locale::global(before_);
+        std::setlocale(LC_ALL, cLocale_.c_str());
+        if (locPath_) setenv("LOCPATH", locPath_->c_str(), 1);
+        else unsetenv("LOCPATH");
+    }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+private:
+    std::locale before_;
+    std::string cLocale_;
+    std::optional<std::string> locPath_;
+};
+
+// Numbers keep the point whatever the user's locale says. The build makes de_DE.UTF-8
+// in its own tree where the locale sources are installed; then the test must run.
 TEST(NumbersUnderLocale, DecimalCommaLocaleChangesNothing) {
+    LocaleGuard guard;
+    const char* found = nullptr;
+#ifdef MS_LOCALE_DIR
+    setenv("LOCPATH", MS_LOCALE_DIR, 1);
+    found = "de_DE.UTF-8";
+    ASSERT_NE(std::setlocale(LC_ALL, found), nullptr) << "the locale built in " << MS_LOCALE_DIR;
+#else
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
                            "nl_NL.UTF-8", "it_IT.UTF-8"};
-    const char* found = nullptr;
     for (const char* n : names)
         if (std::setlocale(LC_ALL, n)) {
             found = n;
             break;
         }
     if (!found) GTEST_SKIP() << "no locale with a decimal comma on this machine";
-    const std::locale before = std::locale::global(std::locale(found));
+#endif
+    std::locale::global(std::locale(found));
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(formatPattern(2.25, "##0.0"), "2.3");
     EXPECT_EQ(formatPattern(1234567.5, "#######0.0"), "1234567.5");
@@ -292,8 +328,6 @@ TEST(NumbersUnderLocale, DecimalCommaLocaleChangesNothing) {
     EXPECT_TRUE(frame::parseNumber("-3.75", v));
     EXPECT_DOUBLE_EQ(v, -3.75);
     EXPECT_FALSE(frame::parseNumber("3,75", v));
-    std::locale::global(before);
-    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
