@@ -20,6 +20,12 @@ if(DEFINED SETUP)
   if(NOT IS_DIRECTORY "${SETUP}")
     message(FATAL_ERROR "drive_test: SETUP folder ${SETUP} does not exist")
   endif()
+  # file(COPY) passes over a file whose copy has the same time stamp, as an installed support
+  # file and its replacement in SETUP have in a fresh clone: what SETUP replaces goes first.
+  file(GLOB_RECURSE setup_files RELATIVE "${SETUP}" "${SETUP}/*")
+  foreach(f ${setup_files})
+    file(REMOVE "${root}/${f}")
+  endforeach()
   file(GLOB setup_items LIST_DIRECTORIES true "${SETUP}/*" "${SETUP}/.*")
   if(setup_items)
     file(COPY ${setup_items} DESTINATION "${root}")
