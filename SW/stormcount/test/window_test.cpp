@@ -65,7 +65,8 @@ TEST_F(StormcountWindow, ADateOfNoCalendarDayStopsTheBatch) {
     const std::string out = drive("set Text1 " + root + "data/rf.csv\ntick Check1 1\nclick Process\n");
     EXPECT_NE(out.find("storm.csv line 3"), std::string::npos) << out;
     EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(root + "output/STORM_Consolidated Heavy Rainfall Events.csv"));
+    for (const char* suffix : {"_Consolidated", "_Detailed", "_Maximum"})
+        EXPECT_FALSE(fs::exists(root + "output/STORM" + suffix + " Heavy Rainfall Events.csv")) << suffix;
 }
 
 // The input is opened by its path as listed: with both mixed/rf.csv and MIXED/RF.CSV on
@@ -86,7 +87,16 @@ TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEnd) {
     const std::string out = drive("set Text1 " + root + "data/bad.csv\nclick Process\n");
     EXPECT_NE(out.find("bad.csv line 4"), std::string::npos) << out;
     EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(root + "output/BAD_Consolidated Heavy Rainfall Events.csv"));
+    EXPECT_EQ(entries("output"), 0);
+}
+
+// A sum too large stops the run at its line with none of the three reports written.
+TEST_F(StormcountWindow, ASumTooLargeLeavesNoReport) {
+    write("data/big.csv", "S\r\nDate,RF(MM)\r\n1/1/2000,80\r\n2/1/2000,1e308\r\n3/1/2000,1e308\r\n");
+    const std::string out = drive("set Text1 " + root + "data/big.csv\nclick Process\n");
+    EXPECT_NE(out.find("big.csv line 5"), std::string::npos) << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(entries("output"), 0);
 }
 
 }  // namespace
