@@ -1,5 +1,6 @@
 #include "frame/text/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -349,7 +350,10 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 int nearHalf(double a, double s, std::uint64_t whole, int decimals, int prec) {
     const double margin = prec > 7 ? 0.25 : 0.49;
     if (a < 1e-20 || a >= 1e15) return -1;
-    int e = static_cast<int>(std::floor(std::log10(a)));
+    // floor(log10(a)) from the binary exponent: a lies in [2^b, 2^(b+1)), so b * log10(2)
+    // falls at most one short of it, and the comparison below makes it exact.
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    int e = (b * 78913) >> 18;   // floor(b * log10(2))
     if (kPow10Of(e) > a) --e;
     else if (kPow10Of(e + 1) <= a) ++e;
     const double unit = kPow10Of(e - (prec - 1) + decimals);
@@ -402,8 +406,17 @@ std::size_t compactText(const Pattern& pt, bool neg, std::uint32_t r, char* out)
 // Where a formatted number goes: a new string, the end of an existing one, or a place in
 // a caller's buffer. `direct` gives a place where the compact layout may write its (at
 // most 48) characters itself, when the destination has one.
+//
+// `padded` takes text in a buffer that may be read for 16 characters from `p` whatever
+// `n` is: a short text is copied as one block of fixed size, its length set afterwards,
+// with no copy whose size varies from number to number.
 struct NewText {
     std::string operator()(const char* p, std::size_t n) const { return std::string(p, n); }
+    std::string padded(const char* p, std::size_t n) const {
+        std::string s(p, n < 15 ? 15 : n);
+        s.resize(n);
+        return s;
+    }
     std::string operator()(std::string&& s) const { return std::move(s); }
     char* direct() const { return nullptr; }
     std::string written(std::size_t) const { return {}; }
@@ -412,6 +425,7 @@ struct AppendTo {
     std::string& out;
     void operator()(const char* p, std::size_t n) const { out.append(p, n); }
     void operator()(const std::string& s) const { out.append(s); }
+    void padded(const char* p, std::size_t n) const { out.append(p, n); }
     char* direct() const { return nullptr; }
     void written(std::size_t) const {}
 };
@@ -423,6 +437,7 @@ struct WriteAt {
         return n;
     }
     std::size_t operator()(const std::string& s) const { return (*this)(s.data(), s.size()); }
+    std::size_t padded(const char* p, std::size_t n) const { return (*this)(p, n); }
     char* direct() const { return room >= 48 ? out : nullptr; }
     std::size_t written(std::size_t n) const { return n; }
 };
@@ -453,10 +468,10 @@ auto formatValue(T v, std::string_view pattern, int prec, double relErr, const E
                     if (char* at = emit.direct())
                         return emit.written(compactText(pt, neg, static_cast<std::uint32_t>(r), at));
                     char text[48];
-                    return emit(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
+                    return emit.padded(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
                 }
-                char buf[80];
-                char* const end = buf + sizeof buf;
+                char buf[80 + 16];   // 16 to spare after the text, for emit.padded
+                char* const end = buf + 80;
                 char* p = end;
                 int i = 0;
                 for (; i + 2 <= pt.decimals; i += 2) {
@@ -488,7 +503,7 @@ auto formatValue(T v, std::string_view pattern, int prec, double relErr, const E
                         *--p = '0';
                     if (neg) *--p = '-';
                     for (std::size_t i = pt.prefix; i > 0; --i) *--p = pt.whole[i - 1];
-                    return emit(p, static_cast<std::size_t>(end - p));
+                    return emit.padded(p, static_cast<std::size_t>(end - p));
                 }
                 while (r != 0) {
                     *--p = static_cast<char>('0' + r % 10);
