@@ -413,8 +413,11 @@ std::size_t compactText(const Pattern& pt, bool neg, std::uint32_t r, char* out)
 struct NewText {
     std::string operator()(const char* p, std::size_t n) const { return std::string(p, n); }
     std::string padded(const char* p, std::size_t n) const {
-        std::string s(p, n < 15 ? 15 : n);
-        s.resize(n);
+        std::string s(p, 15);   // one object throughout, so that it is built in place
+        if (n > 15) [[unlikely]]
+            s.assign(p, n);
+        else
+            s.resize(n);
         return s;
     }
     std::string operator()(std::string&& s) const { return std::move(s); }
