@@ -164,6 +164,24 @@ TEST(HeavyRain, EmptyFileDetailedReportHoldsHeadersAndLegend) {
               detailedWithoutEvents("Station X,lat 17.3"));
 }
 
+using Pass = std::string (*)(const std::string&, const std::string&, Season&);
+
+// The whole run, its records read once, as far as its consolidated report.
+std::string wholeRun(const std::string& text, const std::string& name, Season& season) {
+    return heavyRainReports(text, name, season).consolidated;
+}
+
+// A test failure unless `run` stops with a fault whose message holds `where`.
+void expectFault(Pass run, const std::string& text, const std::string& where) {
+    Season season;
+    try {
+        run(text, "rf.csv", season);
+        ADD_FAILURE() << "no fault for " << where;
+    } catch (const frame::FileFault& f) {
+        EXPECT_NE(std::string(f.what()).find(where), std::string::npos) << f.what();
+    }
+}
+
 TEST(HeavyRain, FaultsNameFileAndLine) {
     const struct {
         std::string text, where;
@@ -183,24 +201,9 @@ TEST(HeavyRain, FaultsNameFileAndLine) {
         {kHead + "7/7/02000,5\r\n", "rf.csv line 3"},
         {kHead + "7/7/2000x,5\r\n", "rf.csv line 3"},
     };
-    for (const auto& c : cases) {
-        for (auto pass : {consolidatedReport, detailedReport, maximumReport}) {
-            Season season;
-            try {
-                pass(c.text, "rf.csv", season);
-                ADD_FAILURE() << "no fault for " << c.where;
-            } catch (const frame::FileFault& f) {
-                EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
-            }
-        }
-        Season season;
-        try {
-            heavyRainReports(c.text, "rf.csv", season);
-            ADD_FAILURE() << "no fault for " << c.where;
-        } catch (const frame::FileFault& f) {
-            EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
-        }
-    }
+    for (const auto& c : cases)
+        for (Pass pass : {consolidatedReport, detailedReport, maximumReport, wholeRun})
+            expectFault(pass, c.text, c.where);
 }
 
 // The whole run reads the records once and gives each pass's own report.
@@ -241,33 +244,21 @@ TEST(HeavyRain, TheMarkerIsNoDayOfRain) {
 // the detailed report's 75-100 mm section meets the bad record before its >= 100 mm
 // section sums; the whole run stops where the consolidated report does.
 TEST(HeavyRain, SumsTooLargeStopTheRun) {
-    using Run = std::string (*)(const std::string&, const std::string&, Season&);
-    const Run whole = [](const std::string& text, const std::string& name, Season& season) {
-        return heavyRainReports(text, name, season).consolidated;
-    };
     const std::string sums = kHead + "1/1/2000,1e308\r\n6/1/2000,1e308\r\n";
     const std::string thenBad = sums + "7/1/2000,x\r\n";
     const std::string badFirst = kHead + "1/1/2000,1e308\r\n2/1/2000\r\n6/1/2000,1e308\r\n";
     const struct {
         const std::string& text;
-        Run pass;
+        Pass pass;
         const char* where;
     } cases[] = {
         {sums, consolidatedReport, "rf.csv line 4"},     {sums, detailedReport, "rf.csv line 4"},
-        {sums, whole, "rf.csv line 4"},                  {thenBad, consolidatedReport, "rf.csv line 4"},
+        {sums, wholeRun, "rf.csv line 4"},               {thenBad, consolidatedReport, "rf.csv line 4"},
         {thenBad, detailedReport, "rf.csv line 5"},      {thenBad, maximumReport, "rf.csv line 5"},
-        {thenBad, whole, "rf.csv line 4"},               {badFirst, consolidatedReport, "rf.csv line 4"},
-        {badFirst, whole, "rf.csv line 4: expected 2 fields"},
+        {thenBad, wholeRun, "rf.csv line 4"},            {badFirst, consolidatedReport, "rf.csv line 4"},
+        {badFirst, wholeRun, "rf.csv line 4: expected 2 fields"},
     };
-    for (const auto& c : cases) {
-        Season season;
-        try {
-            c.pass(c.text, "rf.csv", season);
-            ADD_FAILURE() << "no fault for " << c.where;
-        } catch (const frame::FileFault& f) {
-            EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
-        }
-    }
+    for (const auto& c : cases) expectFault(c.pass, c.text, c.where);
     Season season;
     EXPECT_NE(maximumReport(sums, "rf.csv", season).find("  1/1/2000,"), std::string::npos);
 }

@@ -82,21 +82,23 @@ TEST_F(StormcountWindow, TheInputIsOpenedByItsListedPath) {
     EXPECT_EQ(entries("output"), 3);
 }
 
-TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEnd) {
-    write("data/bad.csv", "S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n");
-    const std::string out = drive("set Text1 " + root + "data/bad.csv\nclick Process\n");
-    EXPECT_NE(out.find("bad.csv line 4"), std::string::npos) << out;
-    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_EQ(entries("output"), 0);
-}
-
-// A sum too large stops the run at its line with none of the three reports written.
-TEST_F(StormcountWindow, ASumTooLargeLeavesNoReport) {
-    write("data/big.csv", "S\r\nDate,RF(MM)\r\n1/1/2000,80\r\n2/1/2000,1e308\r\n3/1/2000,1e308\r\n");
-    const std::string out = drive("set Text1 " + root + "data/big.csv\nclick Process\n");
-    EXPECT_NE(out.find("big.csv line 5"), std::string::npos) << out;
-    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_EQ(entries("output"), 0);
+// A record of the wrong shape, or a sum too large, ends the run at its line without
+// "J O B   E N D" and with none of the three reports written.
+TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEndOrReport) {
+    const struct {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n", "bad.csv line 4"},
+        {"S\r\nDate,RF(MM)\r\n1/1/2000,80\r\n2/1/2000,1e308\r\n3/1/2000,1e308\r\n", "bad.csv line 5"},
+    };
+    for (const auto& c : cases) {
+        write("data/bad.csv", c.text);
+        const std::string out = drive("set Text1 " + root + "data/bad.csv\nclick Process\n");
+        EXPECT_NE(out.find(c.where), std::string::npos) << out;
+        EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+        EXPECT_EQ(entries("output"), 0) << c.where;
+    }
 }
 
 }  // namespace
