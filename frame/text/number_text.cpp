@@ -660,47 +660,13 @@ namespace {
 
 }  // namespace
 
-namespace {
-
-inline bool simpleNumber(const char* const b, const char* const e, double& out) {
-    if (b == e) return false;
-    const bool neg = *b == '-';
-    const char* p = b + neg;
-    const char* const digitsAt = p;
-    std::uint64_t mant = 0;
-    unsigned d;
-    while (p < e && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
-        mant = mant * 10 + d;
-        ++p;
-    }
-    long count = p - digitsAt, decimals = 0;
-    if (p < e && *p == '.') {
-        const char* const fracAt = ++p;
-        while (p < e && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
-            mant = mant * 10 + d;
-            ++p;
-        }
-        decimals = p - fracAt;
-        count += decimals;
-    }
-    if (p != e || static_cast<unsigned long>(count - 1) >= 15) return false;
-    static constexpr double kP[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    // Both operands are exact (mant < 10^15): one correctly rounded division, none for
-    // a whole number.
-    const double m = static_cast<double>(static_cast<std::int64_t>(mant));
-    const double v = decimals == 0 ? m : m / kP[decimals];
-    out = neg && mant != 0 ? -v : v;
-    return true;
-}
-
-}  // namespace
-
 bool parseSimpleNumber(std::string_view text, double& out) {
-    return simpleNumber(text.data(), text.data() + text.size(), out);
+    return detail::simpleNumber(text.data(), text.data() + text.size(), out);
 }
 
-bool parseNumber(std::string_view text, double& out) {
+namespace detail {
+
+bool parseNumberInFull(std::string_view text, double& out) {
     const char* b = text.data();
     const char* e = b + text.size();
     if (b == e) return false;
@@ -709,11 +675,11 @@ bool parseNumber(std::string_view text, double& out) {
         if (b == e) return false;
         while (*b == ' ') ++b;   // stops at e[-1] at the latest
     }
-    // The data files' usual form first: an optional minus, up to 15 digits with at most
-    // one point, nothing else.
     if (simpleNumber(b, e, out)) return true;
     return parseGeneral(b, e, out);
 }
+
+}  // namespace detail
 
 std::string trim(std::string_view text) {
     std::size_t b = 0, e = text.size();
