@@ -660,10 +660,6 @@ namespace {
 
 }  // namespace
 
-bool parseSimpleNumber(std::string_view text, double& out) {
-    return detail::simpleNumber(text.data(), text.data() + text.size(), out);
-}
-
 namespace detail {
 
 bool parseNumberInFull(std::string_view text, double& out) {

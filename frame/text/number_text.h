@@ -100,7 +100,9 @@ inline bool parseNumber(std::string_view text, double& out) {
 // The data files' usual form alone: an optional minus and 1 to 15 digits with at most one
 // point, no blanks, nothing else. True with the value (the one parseNumber gives) for such
 // a text; false for any other, which may still be a number in another form.
-bool parseSimpleNumber(std::string_view text, double& out);
+inline bool parseSimpleNumber(std::string_view text, double& out) {
+    return detail::simpleNumber(text.data(), text.data() + text.size(), out);
+}
 
 // Blanks (spaces only) removed at both ends.
 std::string trim(std::string_view text);
