@@ -227,10 +227,8 @@ int main(int argc, char** argv) {
     });
     add("stormcount", sizeOf(in.rainPath), [&] {
         stormcount::Season season;
-        const std::string text = frame::fs::readText(in.rainPath);
-        return stormcount::consolidatedReport(text, in.rainPath, season).size() +
-               stormcount::detailedReport(frame::fs::readText(in.rainPath), in.rainPath, season).size() +
-               stormcount::maximumReport(frame::fs::readText(in.rainPath), in.rainPath, season).size();
+        const auto reports = stormcount::heavyRainReports(frame::fs::readText(in.rainPath), in.rainPath, season);
+        return reports.consolidated.size() + reports.detailed.size() + reports.maximum.size();
     });
     add("rainshortfall", sizeOf(in.rainPath), [&] {
         return rainshortfall::droughtReport(frame::fs::readText(in.rainPath), in.rainPath).size();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
+#include <vector>
 
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
@@ -25,7 +27,8 @@ std::string yearText(int year) { return std::to_string(year); }
 
 // One record as every pass takes it.
 struct Day {
-    std::string date;   // the date text, trimmed
+    std::string_view date;   // the date text, trimmed: a view of the reader's text
+    long line = 0;
     int year = 0;
     int month = 0;
     double mm = 0;
@@ -36,9 +39,11 @@ struct Day {
 // the line; the value as a number.
 Day dayOf(const shared::SingleVariableReader& in) {
     Day d;
-    d.date = std::string(in.dateText());
+    d.date = in.dateText();
+    d.line = in.lineNumber();
     const auto date = frame::parseDate(d.date);
-    if (!date) in.fail("the date \"" + d.date + "\" is not a calendar date written month/day/four-digit year");
+    if (!date)
+        in.fail("the date \"" + std::string(d.date) + "\" is not a calendar date written month/day/four-digit year");
     d.month = date->month;
     d.year = date->year;
     d.mm = in.value(1);
@@ -46,11 +51,48 @@ Day dayOf(const shared::SingleVariableReader& in) {
     return d;
 }
 
+// The records of one file, read once and held for every pass. A record that cannot be
+// read ends the held days; each pass raises its fault when it comes to that record, after
+// the days before it, just as a pass reading the file record by record would. Not copied
+// or moved: the days' date texts are views of the reader's text.
+class Records {
+public:
+    Records(std::string content, const std::string& name) : Records(content.size(), std::move(content), name) {}
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
+    const std::string& station() const { return in_.station(); }
+    const std::vector<Day>& days() const { return days_; }
+    // Called by a pass when it has taken every held day: the fault of the record that
+    // ended them, if one did.
+    void reachEnd() const {
+        if (fault_) std::rethrow_exception(fault_);
+    }
+    [[noreturn]] void fail(const Day& d, const std::string& what) const {
+        throw frame::FileFault(in_.name(), d.line, what);
+    }
+
+private:
+    // A record takes at least twelve characters ("1/1/2000,0" and its line end).
+    Records(std::size_t bytes, std::string&& content, const std::string& name) : in_(std::move(content), name) {
+        days_.reserve(bytes / 12);
+        try {
+            while (in_.next()) days_.push_back(dayOf(in_));
+        } catch (const frame::FileFault&) {
+            fault_ = std::current_exception();
+        }
+    }
+
+    shared::SingleVariableReader in_;
+    std::vector<Day> days_;
+    std::exception_ptr fault_;
+};
+
 // Adds a day's rain to a year's sum; a sum beyond double precision stops the run rather
 // than printing as a figure that is not there.
-void addRain(double& sum, double mm, const shared::SingleVariableReader& in) {
-    sum += mm;
-    if (!std::isfinite(sum)) in.fail("the year's heavy rainfall is too large to be summed");
+void addRain(double& sum, const Day& d, const Records& records) {
+    sum += d.mm;
+    if (!std::isfinite(sum)) records.fail(d, "the year's heavy rainfall is too large to be summed");
 }
 
 // The year key of a pass: true when the record's year closes the year the key holds.
@@ -94,13 +136,14 @@ std::string stemOf(const std::string& listedPath) {
     return name.substr(0, name.size() - 4);
 }
 
-std::string consolidatedReport(const std::string& content, const std::string& name, Season& season) {
-    shared::SingleVariableReader in(content, name);
+namespace {
+
+std::string consolidatedOf(const Records& records, Season& season) {
     frame::TextOut out;
     out.line("");
     out.line("Consolidated Heavy Rainfall Events");
     out.line("");
-    out.line("Station : ," + shared::stationBeforeLaterComma(in.station()));
+    out.line("Station : ," + shared::stationBeforeLaterComma(records.station()));
     out.line("");
     out.line("    ,                 ,10 <25,  ,25 <50,  ,50 <75,, 75 <100,,    >= 100");
     out.line("Year,Season           ,  Days,Sum, Days,Sum, Days,Sum, Days,Sum, Days,Sum");
@@ -128,8 +171,7 @@ std::string consolidatedReport(const std::string& content, const std::string& na
 
     YearKey key;
     double yearRain = 0;   // the year's rain of all classes
-    while (in.next()) {
-        const Day d = dayOf(in);
+    for (const Day& d : records.days()) {
         if (key.changes(d.year)) {
             writeBlock(key.year);
             key.year = d.year;
@@ -137,11 +179,12 @@ std::string consolidatedReport(const std::string& content, const std::string& na
         }
         season.number = seasonOf(d.month, season.number);
         if (const int k = d.observed ? classOf(d.mm) : 0) {
-            addRain(yearRain, d.mm, in);   // bounds every cell of the year, row 0 included
+            addRain(yearRain, d, records);   // bounds every cell of the year, row 0 included
             table[season.number][2 * k - 2] += 1;
             table[season.number][2 * k - 1] += d.mm;
         }
     }
+    records.reachEnd();
     writeBlock(key.year);
     out.line("Winter            : Jan-Feb");
     out.line("Summer            : Mar-May");
@@ -150,17 +193,13 @@ std::string consolidatedReport(const std::string& content, const std::string& na
     return out.take();
 }
 
-namespace {
-
 // One section of the detailed report: the days of one class with season and year subtotals.
-void detailedSection(frame::TextOut& out, const std::string& content, const std::string& name, Season& season,
-                     int cls) {
-    shared::SingleVariableReader in(content, name);
+void detailedSection(frame::TextOut& out, const Records& records, Season& season, int cls) {
     out.line("");
     out.line(cls == 4 ? "Detailed Heavy Rainfall Events Rainfall >= 75 And Rainfall < 100"
                       : "Detailed Heavy Rainfall Events Rainfall >= 100");
     out.line("");
-    out.line((cls == 4 ? "Station," : "Station ,") + in.station());
+    out.line((cls == 4 ? "Station," : "Station ,") + records.station());
     out.line("");
     out.line("Year,Season           ,      Date,Amount,Event");
 
@@ -180,9 +219,7 @@ void detailedSection(frame::TextOut& out, const std::string& content, const std:
             out.line("");
         }
     };
-    while (in.next()) {
-        const std::string field = frame::rightField(in.dateText(), 10);
-        const Day d = dayOf(in);
+    for (const Day& d : records.days()) {
         if (key.changes(d.year)) {
             seasonLine();
             yearLine();
@@ -201,24 +238,23 @@ void detailedSection(frame::TextOut& out, const std::string& content, const std:
             running = season.number;
         }
         if (d.observed && classOf(d.mm) == cls) {
-            out.line(yearText(key.year) + "," + std::string(seasonLabel(season.number)) + "," + field + "," +
-                     r(d.mm, "###0.0", 6));
+            out.line(yearText(key.year) + "," + std::string(seasonLabel(season.number)) + "," +
+                     frame::rightField(d.date, 10) + "," + r(d.mm, "###0.0", 6));
             ++seasonDays;
             ++yearDays;
-            addRain(yearSum, d.mm, in);   // bounds the season's sum too
+            addRain(yearSum, d, records);   // bounds the season's sum too
             seasonSum += d.mm;
         }
     }
+    records.reachEnd();
     seasonLine();
     yearLine();
 }
 
-}  // namespace
-
-std::string detailedReport(const std::string& content, const std::string& name, Season& season) {
+std::string detailedOf(const Records& records, Season& season) {
     frame::TextOut out;
-    detailedSection(out, content, name, season, 4);
-    detailedSection(out, content, name, season, 5);
+    detailedSection(out, records, season, 4);
+    detailedSection(out, records, season, 5);
     out.line("");
     out.line(",Winter            :,Jan-Feb");
     out.line(",Summer            :, Mar-May");
@@ -227,17 +263,16 @@ std::string detailedReport(const std::string& content, const std::string& name, 
     return out.take();
 }
 
-std::string maximumReport(const std::string& content, const std::string& name, Season& season) {
-    shared::SingleVariableReader in(content, name);
+std::string maximumOf(const Records& records, Season& season) {
     frame::TextOut out;
     out.line("Maximum Heavy Rainfall Events");
     out.line("");
-    out.line("Station," + in.station());
+    out.line("Station," + records.station());
     out.line("");
     out.line("Date,Rainfall (mm)");
     constexpr double kStart = -9999;
     double largest = kStart;
-    std::string date;
+    std::string_view date;
     bool observed = false;   // the year holds a day that is not the marker
     // A year without an observed day (or a file without records) has no wettest day.
     auto yearLine = [&] {
@@ -245,8 +280,7 @@ std::string maximumReport(const std::string& content, const std::string& name, S
         observed = false;
     };
     YearKey key;
-    while (in.next()) {
-        const Day d = dayOf(in);
+    for (const Day& d : records.days()) {
         if (key.changes(d.year)) {
             yearLine();
             key.year = d.year;
@@ -259,19 +293,45 @@ std::string maximumReport(const std::string& content, const std::string& name, S
         }
         observed = observed || d.observed;
     }
+    records.reachEnd();
     yearLine();
     return out.take();
+}
+
+}  // namespace
+
+std::string consolidatedReport(const std::string& content, const std::string& name, Season& season) {
+    const Records records(content, name);
+    return consolidatedOf(records, season);
+}
+
+std::string detailedReport(const std::string& content, const std::string& name, Season& season) {
+    const Records records(content, name);
+    return detailedOf(records, season);
+}
+
+std::string maximumReport(const std::string& content, const std::string& name, Season& season) {
+    const Records records(content, name);
+    return maximumOf(records, season);
+}
+
+Reports heavyRainReports(std::string content, const std::string& name, Season& season) {
+    const Records records(std::move(content), name);
+    Reports reports;
+    reports.consolidated = consolidatedOf(records, season);
+    reports.detailed = detailedOf(records, season);
+    reports.maximum = maximumOf(records, season);
+    return reports;
 }
 
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season) {
     const std::string base = outputFolder + stemOf(input);
     const std::vector<std::string> inputs{input};
-    frame::fs::writeReport(base + std::string(kConsolidated),
-                           consolidatedReport(frame::fs::readText(input), input, season), inputs);
-    frame::fs::writeReport(base + std::string(kDetailed), detailedReport(frame::fs::readText(input), input, season),
-                           inputs);
-    frame::fs::writeReport(base + std::string(kMaximum), maximumReport(frame::fs::readText(input), input, season),
-                           inputs);
+    // Every report is made before any is written: a fault leaves none behind.
+    const Reports reports = heavyRainReports(frame::fs::readText(input), input, season);
+    frame::fs::writeReport(base + std::string(kConsolidated), reports.consolidated, inputs);
+    frame::fs::writeReport(base + std::string(kDetailed), reports.detailed, inputs);
+    frame::fs::writeReport(base + std::string(kMaximum), reports.maximum, inputs);
 }
 
 }  // namespace stormcount

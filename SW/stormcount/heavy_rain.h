@@ -41,9 +41,16 @@ std::string consolidatedReport(const std::string& content, const std::string& na
 std::string detailedReport(const std::string& content, const std::string& name, Season& season);
 std::string maximumReport(const std::string& content, const std::string& name, Season& season);
 
-// Runs the four passes over the input, opened by its path as listed (only the report stems
-// are upper-cased), and writes its three reports into the output folder (never over the
-// input).
+// The three reports of one file's text, its records read once for all four passes. The
+// faults are those of the passes above, raised before any report is made.
+struct Reports {
+    std::string consolidated, detailed, maximum;
+};
+Reports heavyRainReports(std::string content, const std::string& name, Season& season);
+
+// Reads the input once, opened by its path as listed (only the report stems are
+// upper-cased), and writes its three reports into the output folder (never over the
+// input); a fault leaves none of them.
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season);
 
 }  // namespace stormcount

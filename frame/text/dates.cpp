@@ -16,34 +16,38 @@ bool isCalendarDay(int month, int day, int year) {
 
 namespace {
 
-// Reads decimal digits at `pos` (at most `maxDigits`); -1 when there are none or more.
-int readDigits(std::string_view t, std::size_t& pos, std::size_t maxDigits, std::size_t& count) {
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The value of one to four digits from `p`, stopping at the first other character; -1
+// for none or more than four. `p` is left at the character after the digits.
+int leadingNumber(const char*& p, const char* end) {
+    const char* start = p;
     int v = 0;
-    count = 0;
-    while (pos < t.size() && t[pos] >= '0' && t[pos] <= '9') {
-        if (++count > maxDigits) return -1;
-        v = v * 10 + (t[pos++] - '0');
+    while (p < end && isDigit(*p)) {
+        if (p - start == 4) return -1;
+        v = v * 10 + (*p++ - '0');
     }
-    return count == 0 ? -1 : v;
+    return p == start ? -1 : v;
 }
 
 }  // namespace
 
 std::optional<Date> parseDate(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    const std::string_view t = text.substr(b, e - b);
-    std::size_t pos = 0, count = 0;
-    // Month and day may carry leading zeros; the year is exactly four digits.
-    const int month = readDigits(t, pos, 4, count);
-    if (month < 0 || pos >= t.size() || t[pos] != '/') return std::nullopt;
-    ++pos;
-    const int day = readDigits(t, pos, 4, count);
-    if (day < 0 || pos >= t.size() || t[pos] != '/') return std::nullopt;
-    ++pos;
-    const int year = readDigits(t, pos, 4, count);
-    if (year < 0 || count != 4 || pos != t.size()) return std::nullopt;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && *p == ' ') ++p;
+    while (end > p && end[-1] == ' ') --end;
+    // Month and day may carry leading zeros; the year is exactly the last four characters,
+    // after a "/".
+    if (end - p < 8) return std::nullopt;   // "1/1/2000"
+    const char* y = end - 4;
+    if (y[-1] != '/' || !isDigit(y[0]) || !isDigit(y[1]) || !isDigit(y[2]) || !isDigit(y[3])) return std::nullopt;
+    const int year = ((y[0] - '0') * 10 + (y[1] - '0')) * 100 + (y[2] - '0') * 10 + (y[3] - '0');
+    const int month = leadingNumber(p, y);
+    if (month < 0 || *p != '/') return std::nullopt;
+    ++p;
+    const int day = leadingNumber(p, y);
+    if (day < 0 || p != y - 1) return std::nullopt;
     if (!isCalendarDay(month, day, year)) return std::nullopt;
     return Date{month, day, year};
 }

@@ -1,5 +1,6 @@
 #include "frame/text/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -349,7 +350,10 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 int nearHalf(double a, double s, std::uint64_t whole, int decimals, int prec) {
     const double margin = prec > 7 ? 0.25 : 0.49;
     if (a < 1e-20 || a >= 1e15) return -1;
-    int e = static_cast<int>(std::floor(std::log10(a)));
+    // floor(log10(a)) from the binary exponent: a lies in [2^b, 2^(b+1)), so b * log10(2)
+    // falls at most one short of it, and the comparison below makes it exact.
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    int e = (b * 78913) >> 18;   // floor(b * log10(2))
     if (kPow10Of(e) > a) --e;
     else if (kPow10Of(e + 1) <= a) ++e;
     const double unit = kPow10Of(e - (prec - 1) + decimals);
@@ -402,8 +406,20 @@ std::size_t compactText(const Pattern& pt, bool neg, std::uint32_t r, char* out)
 // Where a formatted number goes: a new string, the end of an existing one, or a place in
 // a caller's buffer. `direct` gives a place where the compact layout may write its (at
 // most 48) characters itself, when the destination has one.
+//
+// `padded` takes text in a buffer that may be read for 16 characters from `p` whatever
+// `n` is: a short text is copied as one block of fixed size, its length set afterwards,
+// with no copy whose size varies from number to number.
 struct NewText {
     std::string operator()(const char* p, std::size_t n) const { return std::string(p, n); }
+    std::string padded(const char* p, std::size_t n) const {
+        std::string s(p, 15);   // one object throughout, so that it is built in place
+        if (n > 15) [[unlikely]]
+            s.assign(p, n);
+        else
+            s.resize(n);
+        return s;
+    }
     std::string operator()(std::string&& s) const { return std::move(s); }
     char* direct() const { return nullptr; }
     std::string written(std::size_t) const { return {}; }
@@ -412,6 +428,7 @@ struct AppendTo {
     std::string& out;
     void operator()(const char* p, std::size_t n) const { out.append(p, n); }
     void operator()(const std::string& s) const { out.append(s); }
+    void padded(const char* p, std::size_t n) const { out.append(p, n); }
     char* direct() const { return nullptr; }
     void written(std::size_t) const {}
 };
@@ -423,6 +440,7 @@ struct WriteAt {
         return n;
     }
     std::size_t operator()(const std::string& s) const { return (*this)(s.data(), s.size()); }
+    std::size_t padded(const char* p, std::size_t n) const { return (*this)(p, n); }
     char* direct() const { return room >= 48 ? out : nullptr; }
     std::size_t written(std::size_t n) const { return n; }
 };
@@ -453,10 +471,10 @@ auto formatValue(T v, std::string_view pattern, int prec, double relErr, const E
                     if (char* at = emit.direct())
                         return emit.written(compactText(pt, neg, static_cast<std::uint32_t>(r), at));
                     char text[48];
-                    return emit(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
+                    return emit.padded(text, compactText(pt, neg, static_cast<std::uint32_t>(r), text));
                 }
-                char buf[80];
-                char* const end = buf + sizeof buf;
+                char buf[80 + 16];   // 16 to spare after the text, for emit.padded
+                char* const end = buf + 80;
                 char* p = end;
                 int i = 0;
                 for (; i + 2 <= pt.decimals; i += 2) {
@@ -488,7 +506,7 @@ auto formatValue(T v, std::string_view pattern, int prec, double relErr, const E
                         *--p = '0';
                     if (neg) *--p = '-';
                     for (std::size_t i = pt.prefix; i > 0; --i) *--p = pt.whole[i - 1];
-                    return emit(p, static_cast<std::size_t>(end - p));
+                    return emit.padded(p, static_cast<std::size_t>(end - p));
                 }
                 while (r != 0) {
                     *--p = static_cast<char>('0' + r % 10);
@@ -642,47 +660,9 @@ namespace {
 
 }  // namespace
 
-namespace {
+namespace detail {
 
-inline bool simpleNumber(const char* const b, const char* const e, double& out) {
-    if (b == e) return false;
-    const bool neg = *b == '-';
-    const char* p = b + neg;
-    const char* const digitsAt = p;
-    std::uint64_t mant = 0;
-    unsigned d;
-    while (p < e && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
-        mant = mant * 10 + d;
-        ++p;
-    }
-    long count = p - digitsAt, decimals = 0;
-    if (p < e && *p == '.') {
-        const char* const fracAt = ++p;
-        while (p < e && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
-            mant = mant * 10 + d;
-            ++p;
-        }
-        decimals = p - fracAt;
-        count += decimals;
-    }
-    if (p != e || static_cast<unsigned long>(count - 1) >= 15) return false;
-    static constexpr double kP[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    // Both operands are exact (mant < 10^15): one correctly rounded division, none for
-    // a whole number.
-    const double m = static_cast<double>(static_cast<std::int64_t>(mant));
-    const double v = decimals == 0 ? m : m / kP[decimals];
-    out = neg && mant != 0 ? -v : v;
-    return true;
-}
-
-}  // namespace
-
-bool parseSimpleNumber(std::string_view text, double& out) {
-    return simpleNumber(text.data(), text.data() + text.size(), out);
-}
-
-bool parseNumber(std::string_view text, double& out) {
+bool parseNumberInFull(std::string_view text, double& out) {
     const char* b = text.data();
     const char* e = b + text.size();
     if (b == e) return false;
@@ -691,11 +671,11 @@ bool parseNumber(std::string_view text, double& out) {
         if (b == e) return false;
         while (*b == ' ') ++b;   // stops at e[-1] at the latest
     }
-    // The data files' usual form first: an optional minus, up to 15 digits with at most
-    // one point, nothing else.
     if (simpleNumber(b, e, out)) return true;
     return parseGeneral(b, e, out);
 }
+
+}  // namespace detail
 
 std::string trim(std::string_view text) {
     std::size_t b = 0, e = text.size();

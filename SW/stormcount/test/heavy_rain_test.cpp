@@ -164,6 +164,24 @@ TEST(HeavyRain, EmptyFileDetailedReportHoldsHeadersAndLegend) {
               detailedWithoutEvents("Station X,lat 17.3"));
 }
 
+using Pass = std::string (*)(const std::string&, const std::string&, Season&);
+
+// The whole run, its records read once, as far as its consolidated report.
+std::string wholeRun(const std::string& text, const std::string& name, Season& season) {
+    return heavyRainReports(text, name, season).consolidated;
+}
+
+// A test failure unless `run` stops with a fault whose message holds `where`.
+void expectFault(Pass run, const std::string& text, const std::string& where) {
+    Season season;
+    try {
+        run(text, "rf.csv", season);
+        ADD_FAILURE() << "no fault for " << where;
+    } catch (const frame::FileFault& f) {
+        EXPECT_NE(std::string(f.what()).find(where), std::string::npos) << f.what();
+    }
+}
+
 TEST(HeavyRain, FaultsNameFileAndLine) {
     const struct {
         std::string text, where;
@@ -184,15 +202,19 @@ TEST(HeavyRain, FaultsNameFileAndLine) {
         {kHead + "7/7/2000x,5\r\n", "rf.csv line 3"},
     };
     for (const auto& c : cases)
-        for (auto pass : {consolidatedReport, detailedReport, maximumReport}) {
-            Season season;
-            try {
-                pass(c.text, "rf.csv", season);
-                ADD_FAILURE() << "no fault for " << c.where;
-            } catch (const frame::FileFault& f) {
-                EXPECT_NE(std::string(f.what()).find(c.where), std::string::npos) << f.what();
-            }
-        }
+        for (Pass pass : {consolidatedReport, detailedReport, maximumReport, wholeRun})
+            expectFault(pass, c.text, c.where);
+}
+
+// The whole run reads the records once and gives each pass's own report.
+TEST(HeavyRain, OneReadGivesTheThreeReports) {
+    const std::string in = kEvents + "1/1/2002,-99\r\n2/2/2002,12.5\r\n";
+    Season s1, s2;
+    const Reports reports = heavyRainReports(in, "rf.csv", s1);
+    EXPECT_EQ(reports.consolidated, consolidatedReport(in, "rf.csv", s2));
+    EXPECT_EQ(reports.detailed, detailedReport(in, "rf.csv", s2));
+    EXPECT_EQ(reports.maximum, maximumReport(in, "rf.csv", s2));
+    EXPECT_EQ(s1.number, 1);
 }
 
 // The marker -99 in any written form is not observed: no class, no sum, no year's maximum.
@@ -217,17 +239,28 @@ TEST(HeavyRain, TheMarkerIsNoDayOfRain) {
 
 // A year's rain that double precision cannot sum stops the passes that sum it, instead of
 // printing an infinite sum; the maximum report has no sum and shows the days.
+// Each pass stops at its first fault in the order of the lines: a sum too large before a
+// record that cannot be read names the sum's line. The maximum report sums nothing, and
+// the detailed report's 75-100 mm section meets the bad record before its >= 100 mm
+// section sums; the whole run stops where the consolidated report does.
 TEST(HeavyRain, SumsTooLargeStopTheRun) {
-    const std::string in = kHead + "1/1/2000,1e308\r\n6/1/2000,1e308\r\n";
-    for (auto pass : {consolidatedReport, detailedReport}) {
-        Season season;
-        try {
-            pass(in, "rf.csv", season);
-            ADD_FAILURE() << "no fault";
-        } catch (const frame::FileFault& f) {
-            EXPECT_NE(std::string(f.what()).find("rf.csv line 4"), std::string::npos) << f.what();
-        }
-    }
+    const std::string sums = kHead + "1/1/2000,1e308\r\n6/1/2000,1e308\r\n";
+    const std::string thenBad = sums + "7/1/2000,x\r\n";
+    const std::string badFirst = kHead + "1/1/2000,1e308\r\n2/1/2000\r\n6/1/2000,1e308\r\n";
+    const struct {
+        const std::string& text;
+        Pass pass;
+        const char* where;
+    } cases[] = {
+        {sums, consolidatedReport, "rf.csv line 4"},     {sums, detailedReport, "rf.csv line 4"},
+        {sums, wholeRun, "rf.csv line 4"},               {thenBad, consolidatedReport, "rf.csv line 4"},
+        {thenBad, detailedReport, "rf.csv line 5"},      {thenBad, maximumReport, "rf.csv line 5"},
+        {thenBad, wholeRun, "rf.csv line 4"},            {badFirst, consolidatedReport, "rf.csv line 4"},
+        {badFirst, wholeRun, "rf.csv line 4: expected 2 fields"},
+    };
+    for (const auto& c : cases) expectFault(c.pass, c.text, c.where);
+    Season season;
+    EXPECT_NE(maximumReport(sums, "rf.csv", season).find("  1/1/2000,"), std::string::npos);
 }
 
 TEST(HeavyRain, StemIsUpperCasedFileNameLessExtension) {

@@ -65,7 +65,8 @@ TEST_F(StormcountWindow, ADateOfNoCalendarDayStopsTheBatch) {
     const std::string out = drive("set Text1 " + root + "data/rf.csv\ntick Check1 1\nclick Process\n");
     EXPECT_NE(out.find("storm.csv line 3"), std::string::npos) << out;
     EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(root + "output/STORM_Consolidated Heavy Rainfall Events.csv"));
+    for (const char* suffix : {"_Consolidated", "_Detailed", "_Maximum"})
+        EXPECT_FALSE(fs::exists(root + "output/STORM" + suffix + " Heavy Rainfall Events.csv")) << suffix;
 }
 
 // The input is opened by its path as listed: with both mixed/rf.csv and MIXED/RF.CSV on
@@ -81,12 +82,23 @@ TEST_F(StormcountWindow, TheInputIsOpenedByItsListedPath) {
     EXPECT_EQ(entries("output"), 3);
 }
 
-TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEnd) {
-    write("data/bad.csv", "S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n");
-    const std::string out = drive("set Text1 " + root + "data/bad.csv\nclick Process\n");
-    EXPECT_NE(out.find("bad.csv line 4"), std::string::npos) << out;
-    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(root + "output/BAD_Consolidated Heavy Rainfall Events.csv"));
+// A record of the wrong shape, or a sum too large, ends the run at its line without
+// "J O B   E N D" and with none of the three reports written.
+TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEndOrReport) {
+    const struct {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n", "bad.csv line 4"},
+        {"S\r\nDate,RF(MM)\r\n1/1/2000,80\r\n2/1/2000,1e308\r\n3/1/2000,1e308\r\n", "bad.csv line 5"},
+    };
+    for (const auto& c : cases) {
+        write("data/bad.csv", c.text);
+        const std::string out = drive("set Text1 " + root + "data/bad.csv\nclick Process\n");
+        EXPECT_NE(out.find(c.where), std::string::npos) << out;
+        EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+        EXPECT_EQ(entries("output"), 0) << c.where;
+    }
 }
 
 }  // namespace
