@@ -6,6 +6,7 @@
 
 #include "bench/station_gen.h"
 #include "frame/text/field_reader.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"

@@ -1,7 +1,8 @@
 #include "shared/daily_file.h"
 
 #include "frame/text/dates.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
+#include "frame/text/text_util.h"
 
 namespace shared {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/records.h"
 
 namespace shared {

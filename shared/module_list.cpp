@@ -3,7 +3,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
 #include "frame/text/field_reader.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace shared {
 

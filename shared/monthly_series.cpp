@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 
 namespace shared {
 

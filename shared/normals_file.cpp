@@ -1,6 +1,7 @@
 #include "shared/normals_file.h"
 
 #include "frame/platform/files.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
 #include "frame/text/print_line.h"
 #include "frame/text/records.h"

@@ -4,7 +4,8 @@
 
 #include "frame/text/dates.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
+#include "frame/text/text_util.h"
 
 namespace shared {
 

@@ -5,7 +5,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 
 namespace threshold {
 

@@ -5,6 +5,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace threshold {
 

@@ -5,7 +5,9 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/records.h"
 #include "frame/text/single_value.h"
 #include "shared/daily_file.h"

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "frame/text/fault.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "shared/daily_file.h"
 
 namespace shared {

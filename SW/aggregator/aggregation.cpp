@@ -3,7 +3,9 @@
 #include <array>
 
 #include "frame/platform/files.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "frame/text/single_value.h"
 #include "shared/daily_file.h"

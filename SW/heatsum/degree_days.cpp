@@ -6,7 +6,9 @@
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/records.h"
 #include "shared/daily_file.h"
 

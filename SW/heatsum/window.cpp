@@ -4,7 +4,8 @@
 
 #include "SW/heatsum/degree_days.h"
 #include "SW/heatsum/help_text.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
+#include "frame/text/text_util.h"
 
 namespace heatsum {
 

@@ -3,7 +3,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "shared/single_variable_file.h"
 #include "shared/weekly_series.h"
 

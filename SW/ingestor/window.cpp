@@ -5,7 +5,7 @@
 #include "frame/platform/files.h"
 #include "frame/platform/platform.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "shared/module_list.h"
 
 namespace ingestor {

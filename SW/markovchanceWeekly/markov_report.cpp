@@ -4,6 +4,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 
 namespace markovchance {

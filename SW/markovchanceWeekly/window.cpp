@@ -6,7 +6,7 @@
 #include "SW/markovchanceWeekly/markov_report.h"
 #include "frame/platform/files.h"
 #include "frame/platform/platform.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 #include "shared/transition_core.h"
 #include "shared/transition_window.h"
 

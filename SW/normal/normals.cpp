@@ -6,7 +6,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "frame/text/single_value.h"
 #include "shared/daily_file.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace peakthermo {
 

@@ -4,7 +4,7 @@
 #include "SW/periodfetch/texts.h"
 #include "frame/platform/platform.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace periodfetch {
 

@@ -5,7 +5,7 @@
 #include "SW/rawscreen/screen.h"
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "shared/daily_file.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
+#include "frame/text/text_util.h"
 
 namespace rawscreen {
 

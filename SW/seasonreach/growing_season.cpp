@@ -6,6 +6,7 @@
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "shared/observed_value.h"
 #include "shared/thornthwaite.h"

@@ -5,7 +5,7 @@
 #include "SW/seasonreach/growing_season.h"
 #include "SW/seasonreach/help_text.h"
 #include "frame/platform/files.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 
 namespace seasonreach {
 

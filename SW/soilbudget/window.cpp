@@ -5,7 +5,7 @@
 #include "SW/soilbudget/budget.h"
 #include "SW/soilbudget/help_text.h"
 #include "frame/platform/platform.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 
 namespace soilbudget {
 

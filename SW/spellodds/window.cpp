@@ -5,7 +5,7 @@
 #include "SW/spellodds/help_text.h"
 #include "SW/spellodds/spell_report.h"
 #include "frame/platform/platform.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 #include "shared/transition_core.h"
 #include "shared/transition_window.h"
 

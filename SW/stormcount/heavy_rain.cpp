@@ -9,6 +9,7 @@
 #include "frame/text/dates.h"
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "shared/daily_file.h"
 #include "shared/single_variable_file.h"

@@ -5,7 +5,7 @@
 #include "SW/stormcount/heavy_rain.h"
 #include "SW/stormcount/help_text.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace stormcount {
 

@@ -8,7 +8,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
-#include "frame/text/number_text.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/records.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "frame/text/detail.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace frame::fs {
 

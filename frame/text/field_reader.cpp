@@ -4,6 +4,7 @@
 
 #include "frame/text/detail.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
 #include "frame/text/single_value.h"
 

@@ -10,7 +10,7 @@
 
 #include "frame/text/detail.h"
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace frame::detail {
 

@@ -2,7 +2,9 @@
 // strict parse agrees with the leading-number parse, and a parsed value's digits read back.
 #include <cmath>
 
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "frame/text/single_value.h"
 #include "fuzz/fuzz_target.h"
 

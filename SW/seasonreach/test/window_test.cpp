@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 #include "tools/drive/session.h"
 #include "tools/testing/controls.h"
 #include "tools/testing/suite_root.h"

@@ -1,4 +1,6 @@
+#include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 #include <gtest/gtest.h>
 

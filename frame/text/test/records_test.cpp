@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/text/fault.h"
-#include "frame/text/number_text.h"
+#include "frame/text/text_util.h"
 
 namespace {
 
