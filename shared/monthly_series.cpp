@@ -1,8 +1,6 @@
 #include "shared/monthly_series.h"
 
-#include <cmath>
-
-#include "frame/text/number_parse.h"
+#include "shared/series_fields.h"
 
 namespace shared {
 
@@ -27,18 +25,8 @@ bool MonthlySeriesReader::nextYear() {
                          " monthly records; a year needs all 12");
         const auto& f = reader_.record(3);
         yearTexts_.emplace_back(f[0]);
-        double v = 0;
-        if (!frame::parseNumber(f[2], v))
-            reader_.fail("the monthly value \"" + std::string(f[2]) + "\" is not a number");
-        values_[m - 1] = v;
-        if (m == 12) {
-            double y = 0;
-            // A year is a whole number of at most four digits; any other number would not
-            // fit the year it becomes.
-            if (!frame::parseNumber(f[0], y) || y != std::floor(y) || y < 0 || y > 9999)
-                reader_.fail("the year \"" + std::string(f[0]) + "\" is not a year");
-            year_ = static_cast<int>(y);
-        }
+        values_[m - 1] = seriesValue(reader_, f[2], "monthly");
+        if (m == 12) year_ = seriesYear(reader_, f[0]);
     }
     return true;
 }

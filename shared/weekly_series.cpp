@@ -1,12 +1,12 @@
 #include "shared/weekly_series.h"
 
-#include <cmath>
 
 #include "frame/text/fault.h"
 #include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
 #include "frame/text/text_util.h"
 #include "shared/daily_file.h"
+#include "shared/series_fields.h"
 
 namespace shared {
 
@@ -96,16 +96,8 @@ bool WeeklySeriesReader::nextYear() {
                          " weekly records instead of 52");
         const auto& f = reader_.record(3);
         yearTexts_[static_cast<std::size_t>(k - 1)] = std::string(f[0]);
-        double v = 0;
-        if (!frame::parseNumber(f[2], v))
-            reader_.fail("the weekly value \"" + std::string(f[2]) + "\" is not a number");
-        values_[static_cast<std::size_t>(k - 1)] = v;
-        if (k == kWeeks) {
-            double y = 0;
-            if (!frame::parseNumber(f[0], y) || y != std::floor(y) || y < 0 || y > 9999)
-                reader_.fail("the year \"" + std::string(f[0]) + "\" is not a year");
-            year_ = static_cast<int>(y);
-        }
+        values_[static_cast<std::size_t>(k - 1)] = seriesValue(reader_, f[2], "weekly");
+        if (k == kWeeks) year_ = seriesYear(reader_, f[0]);
     }
     return true;
 }
