@@ -1,6 +1,5 @@
 #include "shared/weekly_series.h"
 
-
 #include "frame/text/fault.h"
 #include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
