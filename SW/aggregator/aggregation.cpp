@@ -118,8 +118,10 @@ public:
                 row += ',';
                 const float single = frame::toSingle(
                     v,
-                    frame::digits(v) + " (the " + (columns_[j].total ? "total" : "mean") + " of " +
-                        columns_[j].name + " in " + std::string(yearText) + ")",
+                    [&] {
+                        return frame::digits(v) + " (the " + (columns_[j].total ? "total" : "mean") + " of " +
+                               columns_[j].name + " in " + std::string(yearText) + ")";
+                    },
                     file, lastLine);
                 row += frame::formatPattern(single, columns_[j].pattern);
                 c = Cell{};

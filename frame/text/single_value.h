@@ -4,6 +4,9 @@
 // instead of turning into infinity (a conversion out of range is undefined in C++).
 // Numbers too small to tell from zero in single precision read as 0 (or the nearest
 // value single precision has).
+#include <cfloat>
+#include <cmath>
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -17,5 +20,14 @@ float toSingle(double v, std::string_view text, const std::string& file, long li
 // As above; `after` follows the field text in the fault ("the number 2e36 under RF(FT),
 // once converted, is too large to be read").
 float toSingle(double v, std::string_view text, std::string_view after, const std::string& file, long line);
+
+// As above; `text()` gives the text named in the fault, made only when there is a fault:
+// for values that are computed, whose text costs more than the conversion.
+template <class Text>
+    requires std::invocable<Text&>
+float toSingle(double v, Text&& text, const std::string& file, long line) {
+    if (std::fabs(v) <= FLT_MAX) [[likely]] return static_cast<float>(v);
+    return toSingle(v, std::string_view(text()), file, line);   // throws
+}
 
 }  // namespace frame

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frame/text/fault.h"
 
 namespace {
@@ -29,6 +31,20 @@ TEST(SingleValue, RefusesWhatItCannotHoldNamingFileAndLine) {
     } catch (const frame::FileFault& f) {
         EXPECT_STREQ(f.what(), "in.txt line 4: the number 1e39 is too large to be read");
     }
+}
+
+TEST(SingleValue, ComputedTextIsMadeOnlyForAFault) {
+    int made = 0;
+    const auto text = [&] { ++made; return std::string("6E+38 (the total of RF in 2000)"); };
+    EXPECT_EQ(frame::toSingle(12.5, text, "in.csv", 4), 12.5f);
+    EXPECT_EQ(made, 0);
+    try {
+        frame::toSingle(6e38, text, "in.csv", 4);
+        ADD_FAILURE();
+    } catch (const frame::FileFault& f) {
+        EXPECT_STREQ(f.what(), "in.csv line 4: the number 6E+38 (the total of RF in 2000) is too large to be read");
+    }
+    EXPECT_EQ(made, 1);
 }
 
 }  // namespace
