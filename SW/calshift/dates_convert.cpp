@@ -63,6 +63,16 @@ int datePart(const frame::RecordReader& in, std::string_view part, const std::st
     return static_cast<int>(v);
 }
 
+// Positions of the day, month and year among a date's three parts under read orders 1 to 4
+// (5, month names, reads as 1 once the names are numbers).
+struct PartAt {
+    int day, month, year;
+};
+PartAt partsOf(int read) {
+    static constexpr PartAt kAt[4] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}};
+    return kAt[read - 1];
+}
+
 // True when a line begins with a date under the read order: its date field split into
 // parts, the first three fields whole numbers forming a calendar date. A header that does
 // is a record, so the file lacks its station line.
@@ -79,9 +89,8 @@ bool beginsWithDate(std::string_view line, int order, int read) {
         if (!frame::parseNumber(*p[k], x) || x != std::floor(x) || x < 0 || x > 99999) return false;
         v[k] = static_cast<int>(x);
     }
-    // Positions of day, month and year under read orders 1 to 4.
-    static constexpr int kAt[4][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}};
-    const int d = v[kAt[read - 1][0]], m = v[kAt[read - 1][1]], y = v[kAt[read - 1][2]];
+    const PartAt at = partsOf(read);
+    const int d = v[at.day], m = v[at.month], y = v[at.year];
     return m >= 1 && m <= 12 && d >= 1 && d <= frame::daysInMonth(m, y);
 }
 
@@ -184,17 +193,10 @@ std::string convert(const std::string& content, const std::string& name, int ord
             field[2] = f3.field;
             rest = f3.rest;
         }
-        const std::string_view* p[3] = {&field[0], &field[1], &field[2]};
-        int day = 0, month = 0, year = 0;
-        switch (read) {
-            case 1: day = 0, month = 1, year = 2; break;
-            case 2: month = 0, day = 1, year = 2; break;
-            case 3: year = 0, day = 1, month = 2; break;
-            default: year = 0, month = 1, day = 2; break;
-        }
-        const int d = datePart(in, *p[day], date.field);
-        const int m = datePart(in, *p[month], date.field);
-        const int y = datePart(in, *p[year], date.field);
+        const PartAt at = partsOf(read);
+        const int d = datePart(in, field[at.day], date.field);
+        const int m = datePart(in, field[at.month], date.field);
+        const int y = datePart(in, field[at.year], date.field);
         if (m < 1 || m > 12 || d < 1 || d > frame::daysInMonth(m, y))
             in.fail("the date " + date.field + " is not a calendar date (day " +
                     std::to_string(d) + ", month " + std::to_string(m) + ", year " +
