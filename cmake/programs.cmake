@@ -70,3 +70,15 @@ function(ms_drive_test name)
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${MS_DRIVE_TEST_SCRIPT})
 endfunction()
+
+# ms_all_built(VAR program...): VAR is TRUE when the build has every program's library
+# (NAME_app), FALSE otherwise; for tests and benchmarks that run several programs.
+function(ms_all_built var)
+  set(all TRUE)
+  foreach(p IN LISTS ARGN)
+    if(NOT TARGET ${p}_app)
+      set(all FALSE)
+    endif()
+  endforeach()
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()

@@ -1,7 +1,8 @@
 #pragma once
 // Climatological normals of every value column of a daily data file: by calendar day
-// (means, cut down), and by standard week, month and season (means, or the mean total per
-// year for rainfall, evaporation and PET columns, halves rounded up).
+// (means, cut down), and by standard week, month and season (means, or for rainfall,
+// evaporation and PET columns the mean total over the years that observed the period,
+// halves rounded up). A day or period without an observed value has the normal -99.
 #include <string>
 #include <vector>
 

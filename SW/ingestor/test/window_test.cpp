@@ -102,7 +102,7 @@ TEST_F(IngestorWindow, WorkedExampleWritesTheWeeklySeriesFile) {
                             "click Process\n");
     EXPECT_EQ(out, std::string("dialog ") + kFilter + "\n" + msg(kJobEnd));
     std::string expected = "Station A 17.5 N\r\nYear,Week,RF(mm)\r\n 2000 , 1 , 12.5 \r\n";
-    for (int k = 2; k <= 51; ++k) expected += " 2000 , " + std::to_string(k) + " , 0 \r\n";
+    for (int k = 2; k <= 51; ++k) expected += " 2000 , " + std::to_string(k) + " ,-99 \r\n";   // no record
     expected += " 2000 , 52 , .5 \r\n";
     EXPECT_EQ(get(root + "output/stn1.csv"), expected);
 }
