@@ -270,11 +270,12 @@ std::string reportPath(const std::string& outputFolder, const std::string& input
 
 void countFile(const std::string& inputPath, const std::string& outputFolder) {
     const Reports reports = countPasses(readRainFile(inputPath));
-    const std::vector<std::string> inputs{inputPath};
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Weekly"), reports.weekly, inputs);
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Monthly"), reports.monthly, inputs);
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Annual"), reports.annual, inputs);
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Seasonal"), reports.seasonal, inputs);
+    // The four reports are written all or none.
+    frame::fs::writeReports({{reportPath(outputFolder, inputPath, "Weekly"), reports.weekly},
+                             {reportPath(outputFolder, inputPath, "Monthly"), reports.monthly},
+                             {reportPath(outputFolder, inputPath, "Annual"), reports.annual},
+                             {reportPath(outputFolder, inputPath, "Seasonal"), reports.seasonal}},
+                            {inputPath});
 }
 
 }  // namespace wetcounter

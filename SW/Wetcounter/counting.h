@@ -66,7 +66,7 @@ std::string reportPath(const std::string& outputFolder, const std::string& input
 // that the box's text names, letter case not counting; nothing for any other text.
 std::optional<std::string_view> periodItem(std::string_view boxText);
 
-// Reads one input and writes its four reports into the output folder.
+// Reads one input and writes its four reports into the output folder, all or none.
 void countFile(const std::string& inputPath, const std::string& outputFolder);
 
 }  // namespace wetcounter

@@ -124,7 +124,11 @@ std::string Run::build() {
     shared::SingleVariableWriter out(in.station(), used);
     std::vector<frame::Untyped> values(columns.size());
     while (in.next()) {
-        for (std::size_t i = 0; i < columns.size(); ++i) values[i] = shared::untypedOf(in.field(columns[i]));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            values[i] = shared::untypedOf(in.field(columns[i]));
+            // A text is copied as it stands, but one holding a control byte is damage, not data.
+            if (values[i].isText() && frame::holdsControlByte(in.field(columns[i]))) in.notANumber(columns[i]);
+        }
         out.printed(in.dateText(), values);
     }
     return out.take();

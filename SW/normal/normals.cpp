@@ -271,10 +271,12 @@ void normalsOfFile(const std::string& input, const std::string& outputFolder) {
     for (const std::string* p : {&paths.daily, &paths.week, &paths.month, &paths.season})
         if (frame::fs::sameFile(*p, input))
             throw frame::FileFault(*p, 0, "this normals file would replace its own input; move the input out of the output folder");
-    frame::fs::writeReport(paths.daily, files.daily, inputs);
-    frame::fs::writeReport(paths.week, files.week, inputs);
-    frame::fs::writeReport(paths.month, files.month, inputs);
-    frame::fs::writeReport(paths.season, files.season, inputs);
+    // The four files are written all or none.
+    frame::fs::writeReports({{paths.daily, files.daily},
+                             {paths.week, files.week},
+                             {paths.month, files.month},
+                             {paths.season, files.season}},
+                            inputs);
 }
 
 }  // namespace normal

@@ -36,7 +36,7 @@ float roundHalfUp(float normal, bool whole);
 // day written month/day/four-digit year.
 NormalsFiles computeNormals(std::string content, const std::string& name);
 
-// Reads the input, computes its four files and writes them (never over the input).
+// Reads the input, computes its four files and writes them all or none (never over the input).
 void normalsOfFile(const std::string& input, const std::string& outputFolder);
 
 }  // namespace normal

@@ -30,7 +30,11 @@ std::string flaggedCellReport(std::string content, const std::string& name,
     std::vector<std::string_view> values(n);
     Screened s;
     while (in.next()) {
-        for (int i = 0; i < n; ++i) values[i] = in.field(i + 1);
+        for (int i = 0; i < n; ++i) {
+            values[i] = in.field(i + 1);
+            // A control byte in a value is no text to screen: the file is damaged there.
+            if (frame::holdsControlByte(values[i])) in.notANumber(i + 1);
+        }
         screenInto(c, values, limits, s);
         if (s.findings < 1) continue;
         out.text(in.dateText());

@@ -328,11 +328,12 @@ Reports heavyRainReports(std::string content, const std::string& name, Season& s
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season) {
     const std::string base = outputFolder + stemOf(input);
     const std::vector<std::string> inputs{input};
-    // Every report is made before any is written: a fault leaves none behind.
+    // Every report is made before any is written, and the three are written all or none.
     const Reports reports = heavyRainReports(frame::fs::readText(input), input, season);
-    frame::fs::writeReport(base + std::string(kConsolidated), reports.consolidated, inputs);
-    frame::fs::writeReport(base + std::string(kDetailed), reports.detailed, inputs);
-    frame::fs::writeReport(base + std::string(kMaximum), reports.maximum, inputs);
+    frame::fs::writeReports({{base + std::string(kConsolidated), reports.consolidated},
+                             {base + std::string(kDetailed), reports.detailed},
+                             {base + std::string(kMaximum), reports.maximum}},
+                            inputs);
 }
 
 }  // namespace stormcount

@@ -50,7 +50,7 @@ Reports heavyRainReports(std::string content, const std::string& name, Season& s
 
 // Reads the input once, opened by its path as listed (only the report stems are
 // upper-cased), and writes its three reports into the output folder (never over the
-// input); a fault leaves none of them.
+// input), all or none: a fault leaves the earlier reports as they were.
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season);
 
 }  // namespace stormcount

@@ -125,8 +125,12 @@ bool AppWindow::runJob(const std::vector<std::string>& inputs,
         say("NO input file found ");
         return false;
     }
+    // The run's reports are checked against the whole list and against each other: none
+    // replaces an input of the run, and no input's result replaces another's.
+    fs::RunRecord record(inputs);
     for (const auto& input : inputs) {
         try {
+            record.startInput(input);
             job(input);
         } catch (const RunStopped& stop) {
             say(stop.message);

@@ -78,6 +78,8 @@ public:
     // the run with a message naming it and no job-end message; otherwise the job-end
     // message is shown. True when every input ran. `job` may also end the run with a
     // message of its own by throwing RunStopped.
+    // While the run goes, a report that is one of the inputs, or a file the run wrote for
+    // another input, is refused with a fault naming it (fs::RunRecord).
     // An empty list shows that nothing was found instead of the job-end message.
     bool runJob(const std::vector<std::string>& inputs,
                 const std::function<void(const std::string& input)>& job);

@@ -215,8 +215,12 @@ TEST_F(IngestRun, ListLookupAndResultPath) {
 }
 
 TEST_F(IngestRun, FaultsNameTheFileAndLine) {
+    using namespace std::string_literals;
     struct Case { const char* app; std::string content; long line; };
     const Case cases[] = {
+        // A text is copied as it stands, but not one holding a control byte.
+        {"rainshortfall", "S\nDate,RF\n1/1/2000,1\n1/2/2000,3\0"s "0.0\n", 4},
+        {"rainshortfall", "S\nDate,RF\n1/1/2000,tr\x01" "ace\n", 3},
         {"rainshortfall", "S\nDate,RF\n1/1/2000,1\n1/2/2000\n", 4},            // short record
         {"rainshortfall", "S\nDate,RF\n1/1/2000,1,2\n", 3},                     // a field too many
         {"markovchanceWeekly", "S\nDate,RF\n1/1/2000,1\n2/30/2000,1\n", 4},     // no calendar day

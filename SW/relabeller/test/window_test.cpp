@@ -204,4 +204,23 @@ TEST_F(RelabellerWindow, RefusalsGiveAMessageInsteadOfTheJobEnd) {
     EXPECT_EQ(copies(), 1);
 }
 
+// A rule that gives several files one name: the first copy is made, the second is
+// refused naming both inputs, instead of the job-end message. A copy from before the run
+// is replaced as ever.
+TEST_F(RelabellerWindow, OneRunCopiesToANameOnce) {
+    for (const char* n : {"1", "2", "3"}) write(root + "st/st" + n + ".csv", std::string("Station ") + n + "\r\n");
+    write(root + "output/st.csv", "a copy of an earlier run");
+    auto expected = files();
+    const std::string out = drive("set filnam " + root + "st/st1.csv\ntick Check1 1\nchoose Combo1 Crop\n"
+                                  "choose Combo2 Characters\nset Text1 3\nset Text2 1\nchoose Combo3 Rename\n"
+                                  "click Process\nshow newfil\n");
+    EXPECT_EQ(out.substr(0, out.find('\n', out.find('\n') + 1) + 1),
+              "message " + root + "output/st.csv: this run wrote the result of " + root +
+                  "st/st1.csv to this file; the result of " + root + "st/st2.csv is not written over it\n"
+                  "beep 500 200\n");
+    EXPECT_EQ(shown(out, "newfil"), "st.csv");
+    expected["output/st.csv"] = "Station 1\r\n";
+    EXPECT_EQ(files(), expected);
+}
+
 }  // namespace

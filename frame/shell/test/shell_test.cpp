@@ -207,6 +207,32 @@ TEST_F(BatchFolder, AFaultInTheSecondInputEndsTheRun) {
     EXPECT_EQ(a.rec.lines()[0].find("END OF JOB"), std::string::npos);
 }
 
+// However a program names its reports, a run refuses one that is an input of its list, or
+// a file the run wrote for an earlier input; the record ends with the run.
+TEST_F(BatchFolder, ARunNeverWritesOverItsInputsNorOneReportTwice) {
+    App a("aggregator");
+    const std::string out = scratch.path() + "out/";
+    std::filesystem::create_directory(out);
+    const std::vector<std::string> inputs = {data + "s1.csv", data + "S2.CSV"};
+    EXPECT_FALSE(a.w.runJob(inputs, [&](const std::string& in) {
+        frame::fs::writeReport(data + "s2.csv", "report of " + in, {in});
+    }));
+    EXPECT_EQ(a.rec.text(), "message " + data + "s2.csv: this is an input file of this run; the result is not "
+                                                "written over it\nbeep 500 200\n");
+    EXPECT_EQ(frame::fs::readText(data + "S2.CSV"), "x\n");
+
+    a.rec.clear();
+    EXPECT_FALSE(a.w.runJob(inputs, [&](const std::string& in) {
+        frame::fs::writeReport(out + "r.txt", "report of " + in, {in});
+    }));
+    EXPECT_EQ(a.rec.text(), "message " + out + "r.txt: this run wrote the result of " + data +
+                                "s1.csv to this file; the result of " + data + "S2.CSV is not written over it\n"
+                                "beep 500 200\n");
+    EXPECT_EQ(frame::fs::readText(out + "r.txt"), "report of " + data + "s1.csv");
+    frame::fs::writeReport(out + "r.txt", "after the run");
+    EXPECT_EQ(frame::fs::readText(out + "r.txt"), "after the run");
+}
+
 TEST(Shell, JobEndMessagesCountedFromTheirBlanks) {
     const std::string b1 = " ", b2 = "  ", b3 = "   ", b4 = "    ", b6 = "      ", b11(11, ' ');
     struct Case {
