@@ -63,6 +63,18 @@ Kind kindOf(std::string_view headerCode, Tool tool) {
     return isMax ? Kind::Heat : hasMin ? Kind::Cold : Kind::Neither;
 }
 
+Kind kindOfFile(const Input& in, Tool tool) {
+    const Kind kind = kindOf(in.headerCode(), tool);
+    if (kind != Kind::Neither) return kind;
+    const std::string takes = tool == Tool::Heat
+                                  ? "hotspell takes a code that contains MAXT (daily maxima, such as MAXT(C)) "
+                                    "or the code MINT (daily minima)"
+                                  : "chillspell takes a code that contains MINT (daily minima, such as MINT(C)) "
+                                    "or the code MAXT (daily maxima)";
+    throw frame::FileFault(in.name(), 2, "the header code \"" + in.headerCode() +
+                                             "\" names neither kind of file: " + takes);
+}
+
 int regionThreshold(std::string_view region) {
     if (region == "Plains") return 40;
     if (region == "Hilly Regions") return 30;
@@ -100,7 +112,7 @@ std::string report(const std::string& path, int s, int e, int threshold, const N
     std::erase(station, ',');
     out.line(station);
     out.line("Date,Actual,Normal,Wave");
-    const Kind kind = kindOf(in.headerCode(), tool);
+    const Kind kind = kindOfFile(in, tool);
     // Days of the program's own kind are listed only in the season; the other kind's always.
     const bool seasonOnly = (tool == Tool::Heat) == (kind == Kind::Heat);
 
@@ -126,7 +138,6 @@ std::string report(const std::string& path, int s, int e, int threshold, const N
             year = r.date.year;
             waveTotal = severeTotal = 0;
         }
-        if (kind == Kind::Neither) continue;
         // A new year closes the current one before its first record is counted.
         if (r.date.year > year) {
             section();

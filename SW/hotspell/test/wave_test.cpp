@@ -158,10 +158,9 @@ TEST_F(HotspellFiles, ColdNeitherAndEmptyFiles) {
                   table +
                   lines({" 2001 ,JUN, 0 , 0 ", " 2001 ,Total, 0 , 0 ", "", " 2002 ,JUN, 0 , 0 ",
                          " 2002 ,Total, 0 , 0 ", ""}));
-    // Neither kind: one section for the first record's year.
+    // Neither kind: no report, a fault at the header line.
     const std::string neither = file("t.csv", lines({"T", "Date,TMAX", "1/5/2001,45", "1/5/2002,46"}));
-    EXPECT_EQ(run(neither, 1, 1), lines({"T", "Date,Actual,Normal,Wave"}) + table +
-                                      lines({" 2001 ,JAN, 0 , 0 ", " 2001 ,Total, 0 , 0 ", ""}));
+    mstest::expectFileFault([&] { run(neither, 1, 1); }, neither, 2);
     // No records: one section for the year 0.
     const std::string empty = file("e.csv", lines({"E", "Date,MAXT(C)"}));
     EXPECT_EQ(run(empty, 2, 3), lines({"E", "Date,Actual,Normal,Wave"}) + table +
