@@ -50,7 +50,7 @@ private:
 };
 
 // The first reading: the normal of every calendar day. Only values above 0 enter it, so a
-// day not observed (-99) never does.
+// day not observed (-99) never does. A file without records is a FileFault naming it.
 Normals buildNormals(const std::string& path);
 
 // The file's kind from its header code, compared upper-cased.
@@ -74,7 +74,7 @@ DayResult classify(double a, double n, Kind kind, int threshold, Tool tool);
 
 // The second reading: the report text. s and e are the season's start and end months
 // (1-12; with s after e no month is in the season). A file of neither kind is refused as
-// kindOfFile refuses it.
+// kindOfFile refuses it, a file without records as buildNormals refuses it.
 std::string report(const std::string& path, int s, int e, int threshold, const Normals& normals, Tool tool);
 
 // The input's file name less its last four characters; a FileFault naming the path when

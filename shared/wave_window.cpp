@@ -98,6 +98,12 @@ void WaveWindow::process() {
         return say("Season Start \"" + text("Combo2") + "\" NOT recognised: choose JAN to DEC ");
     if (monthOf("Combo3") == 0)
         return say("Season End \"" + text("Combo3") + "\" NOT recognised: choose JAN to DEC ");
+    // A season lies within one year: with the start after the end no month would count.
+    const int s = monthOf("Combo2"), e = monthOf("Combo3");
+    if (s > e)
+        return say("Season " + text("Combo2") + " to " + text("Combo3") +
+                   " runs across the end of a year: a season lies within one year, so run " + text("Combo2") +
+                   " to DEC and JAN to " + text("Combo3") + " ");
     // The cold-wave window has no region: a file of maxima there is judged as in the plains.
     const int threshold = heat() ? regionThreshold(region) : 40;
 
@@ -105,7 +111,6 @@ void WaveWindow::process() {
         // A file of neither kind stops the run at its header, before its records are read.
         const Kind kind = kindOfFile(Input(input), twin_.tool);
         const Normals normals = buildNormals(input);
-        const int s = monthOf("Combo2"), e = monthOf("Combo3");
         const std::string target = reportPath(input, kind, region);
         const std::string text = report(input, s, e, threshold, normals, twin_.tool);
         frame::fs::writeReport(target, text, {input});

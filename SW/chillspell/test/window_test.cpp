@@ -48,6 +48,9 @@ TEST_F(ChillWindow, RegionNeverTestedLastFailureShown) {
         {a + "choose Combo2 JAN\ndropdown Combo3\nclick Process\n", msg("Season End selected ")},
         {a + "choose Combo2 JAN\nset Combo3 13\nclick Process\n",
          msg("Season End \"13\" NOT recognised: choose JAN to DEC ")},
+        {a + "choose Combo2 DEC\nchoose Combo3 JAN\nclick Process\n",
+         msg("Season DEC to JAN runs across the end of a year: a season lies within one year, so run DEC to DEC "
+             "and JAN to JAN ")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(drive(c.script), c.out) << c.script;

@@ -70,6 +70,10 @@ TEST_F(HotWindow, EveryCheckRunsAndTheLastFailureIsShown) {
          msg("Region \"Desert\" NOT recognised: choose Plains or Hilly Regions ")},
         {a + "choose Combo1 Plains\nset Combo2 April\nchoose Combo3 JUN\nclick Process\n",
          msg("Season Start \"April\" NOT recognised: choose JAN to DEC ")},
+        // A season after its end holds no month.
+        {a + "choose Combo1 Plains\nchoose Combo2 NOV\nchoose Combo3 FEB\nclick Process\n",
+         msg("Season NOV to FEB runs across the end of a year: a season lies within one year, so run NOV to DEC "
+             "and JAN to FEB ")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(drive(c.script), c.out) << c.script;
@@ -127,8 +131,18 @@ TEST_F(HotWindow, AFileOfNeitherKindStopsTheRunAtItsHeader) {
 
 TEST_F(HotWindow, FaultStopsTheRunWithoutJobEnd) {
     write("data/bad.csv", "Stn\r\nDate,MAXT(C)\r\n5/1/2000,41\r\n5/2/2000\r\n");
-    EXPECT_EQ(drive(file("bad.csv") + kChoices + "click Process\n"),
-              msg(root + "data/bad.csv line 4: expected 2 fields, found 1"));
+    write("data/empty.csv", "Stn\r\nDate,MAXT(C)\r\n");
+    const struct {
+        const char* file;
+        std::string out;
+    } cases[] = {
+        {"bad.csv", msg(root + "data/bad.csv line 4: expected 2 fields, found 1")},
+        {"empty.csv", msg(root + "data/empty.csv: the file holds no records after its two header lines")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(file(c.file) + kChoices + "click Process\n"), c.out) << c.file;
+        EXPECT_EQ(entries("output"), 0) << c.file;
+    }
 }
 
 TEST_F(HotWindow, ViewChecksFileThenRegionAndOpensTheNamedReport) {
