@@ -199,6 +199,11 @@ std::string seasonReport(const Inputs& in, const Params& p, const PetRead& petRe
     for (int y = 0; y < mai.years(); ++y) {
         bool noRow = false;
         const auto season = findSeason(mai, y, p, noRow);
+        // A table without a row would pass for a record without a season.
+        if (noRow && y == 0)
+            throw frame::FileFault(in.rainPath, 0, "the season of " + std::to_string(years[y]) +
+                                                       ", the file's only year, runs on past week 52: "
+                                                       "no later year holds its end");
         if (noRow) break;
         const std::string year = whole(years[y], 6);
         if (!season) {

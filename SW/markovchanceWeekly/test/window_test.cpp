@@ -87,4 +87,11 @@ TEST_F(MarkovWindow, RunAndFault) {
     EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
 }
 
+TEST_F(MarkovWindow, AWeekRangeWithoutAWeekSaysSo) {
+    EXPECT_EQ(drive("set Text1 " + root + "data/stn.csv\nset Text2 30\nset Text3 20\nset Combo1 1999\n"
+                    "set Combo2 2000\nset Text6 1\nclick process\n"),
+              "message Starting week 30 is after Ending week 20: no week lies between them \n" + beep);
+    EXPECT_EQ(entries("output"), 0);
+}
+
 }  // namespace

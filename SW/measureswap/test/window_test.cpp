@@ -90,6 +90,8 @@ TEST_F(MeasureswapWindow, AFaultNamesTheFileAndLineAndEndsTheRun) {
         {"S\nDate,RF(MM),SS(HR)\n1/1/2000,1,2\n1/2/2000,1\n", "a.csv line 4: "},
         // No heading names a variable of the suite.
         {"S\nDate,Rain,Tmax\n1/1/2000,1,2\n", "a.csv line 2: "},
+        // No record: a result of head lines alone would pass for a converted file.
+        {"S\nDate,RF(MM)\n", "a.csv: the file holds no daily records after its header"},
     };
     for (const auto& c : cases) {
         write(root + "data/a.csv", c.content);

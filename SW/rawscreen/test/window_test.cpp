@@ -85,7 +85,7 @@ TEST_F(RawscreenWindow, ProcessShowsTheReportPathAndViewOpensIt) {
 TEST_F(RawscreenWindow, BatchScreensEveryLikeFileOfTheFolder) {
     write(root + "data/b.csv", station);
     write(root + "data/A.CSV", "S\nDATE,RF\n1/1/2000,-1\n");
-    write(root + "data/c.csv", "T\nDATE\n");
+    write(root + "data/c.csv", "T\nDATE\n1/1/2000\n");
     write(root + "data/notes.txt", "not a station file");
     std::string out = drive("set Text1 " + root + "data/b.csv\ntick Check1 1\nclick Command1\n"
                             "show Text1\n");
@@ -109,6 +109,8 @@ TEST_F(RawscreenWindow, FaultsStopTheRunWithAMessageAndNoReport) {
          "\"ten\""},
         {"two maxima", test::kRangesText, "S\nDATE,MAXT(C),max t\n1/1/2000,30,20\n",
          "2 MAXT and 0 MINT"},
+        {"no record", test::kRangesText, "S\nDATE,RF(MM)\n",
+         "s.csv: the file holds no daily records after its header"},
     };
     for (const Case& c : cases) {
         write(root + "support/rawscreen_RANGES.txt", c.ranges);

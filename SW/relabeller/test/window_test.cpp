@@ -141,8 +141,14 @@ TEST_F(RelabellerWindow, TrialCopiesNothingRenameCopiesAndReplaces) {
     EXPECT_EQ(shown(out, "newfil"), "st01_a.csv");
     EXPECT_EQ(shown(out, "filnam"), root + "data/st01.csv");
     EXPECT_EQ(copies(), 0);
-    // Any run kind other than exactly "Rename" only shows the name.
-    drive(pick + "set Combo3 rename\nclick Process\n");
+    // A typed run kind other than exactly "Trial" or "Rename" is refused: it neither shows
+    // a name nor copies, and the job does not end.
+    out = drive(pick + "set Combo3 rename\nclick Process\nshow newfil\n");
+    EXPECT_NE(out.find("message Process [rename] NOT recognised: choose Trial or Rename; nothing was renamed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(shown(out, "newfil"), "");
     EXPECT_EQ(copies(), 0);
 
     write(root + "output/st01_a.csv", "an older copy");

@@ -71,6 +71,26 @@ TEST_F(SeasonreachWindow, TestsStopAtTheFirstFailure) {
     EXPECT_EQ(entries("output"), 0);
 }
 
+TEST_F(SeasonreachWindow, ARunThatCanFindNoSeasonSaysWhy) {
+    // Rain equal to the PET keeps the index at 1: a season starts at EWS and never ends
+    // within the year.
+    write("data/one.csv", weekly("R", 1990, 1, 10));
+    const struct {
+        std::string script, text;
+    } cases[] = {
+        {boxes("30") + "set Text3 60\n", " EWS Value should be < 53 "},
+        {boxes("30") + "set Text3 10\nset Text4 5\n", " LWS 5 is before EWS 10: no week can start a season "},
+        {boxes("30") + "set Text2 " + root + "data/one.csv\n",
+         root + "data/one.csv: the season of 1990, the file's only year, runs on past week 52: no later year holds "
+                "its end"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(c.script + "choose Combo1 Normal\nclick Process\n"), "message " + c.text + "\nbeep 500 200\n")
+            << c.text;
+        EXPECT_EQ(entries("output"), 0) << c.text;
+    }
+}
+
 TEST_F(SeasonreachWindow, RunViewAndDropDown) {
     EXPECT_EQ(drive("click view\n"), "view text outputfile\n");
     // EWE 104 passes; a text that is not a number passes as 0.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/text/fault.h"
@@ -114,8 +115,10 @@ TEST_F(Budget, RangeOfYearsAndCarriedStore) {
     ASSERT_EQ(l.size(), 58u);
     EXPECT_EQ(l[29 + 13], "    1    50.0    50.0    60.0    50.0     0.0     0.0    1.00    0.00    0.60");
 
-    // A start after the end: no pages.
-    EXPECT_EQ(soilbudget::budgetReport(choices("Normal", 1992, 1991)), "");
+    // A start after the end, or a range before the file's years, meets no year: a fault
+    // naming the rainfall file, not a report without pages.
+    for (const auto& [start, end] : {std::pair{1992, 1991}, std::pair{1980, 1989}})
+        mstest::expectFileFault([&] { soilbudget::budgetReport(choices("Normal", start, end)); }, at("rain.csv"), 0);
 
     // A rainfall file of head lines only has no year at all: a fault, not an empty report.
     write("empty.csv", "Station A\r\nYear,Month,RF\r\n");

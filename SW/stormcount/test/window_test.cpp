@@ -91,6 +91,7 @@ TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEndOrReport) {
     } cases[] = {
         {"S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n", "bad.csv line 4"},
         {"S\r\nDate,RF(MM)\r\n1/1/2000,80\r\n2/1/2000,1e308\r\n3/1/2000,1e308\r\n", "bad.csv line 5"},
+        {"S\r\nDate,RF(MM)\r\n", "bad.csv: the file holds no records after its two header lines"},
     };
     for (const auto& c : cases) {
         write("data/bad.csv", c.text);
