@@ -103,10 +103,23 @@ Colour AppWindow::colourOf(Colour given, Colour programs) const {
     return given == kProgramColour ? programs : given;
 }
 
+std::optional<std::string> AppWindow::chooseFile(std::string_view pathBox, std::string_view filter) {
+    std::string start;
+    for (const std::string& folder : {fs::folderOf(trimmed(pathBox)), lastChosenFolder_}) {
+        if (!folder.empty() && fs::isFolder(folder)) {
+            start = fs::resolve(folder);
+            break;
+        }
+    }
+    auto chosen = platform().openFile(std::string(filter), start);
+    if (!chosen || chosen->empty()) return std::nullopt;   // cancelled
+    lastChosenFolder_ = fs::folderOf(*chosen);
+    return chosen;
+}
+
 void AppWindow::browse(std::string_view pathBox, std::string_view filter) {
-    const auto chosen = platform().openFile(std::string(filter));
-    if (!chosen || chosen->empty()) return;   // a cancelled dialog leaves the box as it was
-    setText(pathBox, *chosen);
+    const auto chosen = chooseFile(pathBox, filter);
+    if (chosen) setText(pathBox, *chosen);   // a cancelled dialog leaves the box as it was
 }
 
 std::vector<std::string> AppWindow::batchList(const std::string& path, bool batch) const {

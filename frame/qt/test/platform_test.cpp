@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -126,6 +129,31 @@ TEST_F(Starts, TextViewerIsTheFirstThatStartsElseWinopen) {
 
 // A missing sound file, a file that is no WAVE file, and a tone where the machine may have
 // no sound device: each call returns normally and writes nothing to either stream.
+TEST(OpenFile, TheDialogOpensInTheFolderItIsGiven) {
+    test::app();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString data = tmp.path() + "/data folder";
+    ASSERT_TRUE(QDir().mkpath(data));
+    const std::pair<std::string, QString> cases[] = {
+        {data.toStdString() + "/", data},
+        {"", QDir::currentPath()},   // none given: the current folder
+    };
+    for (const auto& [folder, shown] : cases) {
+        QString opened;
+        // The dialog is looked at once it is up, then cancelled.
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        DesktopPlatform platform;
+        EXPECT_EQ(platform.openFile("CSV Files [*.csv]|*.csv", folder), std::nullopt);
+        EXPECT_EQ(opened.toStdString(), QDir(shown).absolutePath().toStdString()) << folder;
+    }
+}
+
 TEST(Sound, NothingToPlayIsNoFault) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
