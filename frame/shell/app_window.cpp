@@ -172,11 +172,14 @@ void AppWindow::jobEnd() { say(std::string(variant().jobEnd)); }
 
 void AppWindow::viewReport(const std::string& reportPath) {
     const ViewerKind kind = variant().viewer == Viewer::Program ? ViewerKind::Program : ViewerKind::Text;
-    if (platform().view(kind, reportPath, root_)) return;
+    // The file as it stands on disk: reports are written to an existing file of the same
+    // name in any letter case, and the viewer matches names exactly.
+    const std::string report = fs::resolve(reportPath);
+    if (platform().view(kind, report, root_)) return;
     // Named as the user can look for it: the desktop's text viewer, or the suite's own.
     const std::string viewer =
         kind == ViewerKind::Program ? "The viewer program " + supportFolder() + "winopen" : "No text viewer";
-    say(viewer + " could not be started for " + reportPath);
+    say(viewer + " could not be started for " + report);
 }
 
 void AppWindow::placeholder(std::string_view box, std::string prompt, Colour grey, Colour restore,

@@ -324,6 +324,37 @@ TEST(Shell, ViewStartsTheProgramsViewerWithThePathWhole) {
               "The viewer program /s/Monsoonscope/support/winopen could not be started for /s/r.csv");
 }
 
+TEST(Shell, ViewOpensTheReportAsItStandsOnDisk) {
+    // A report written into an existing file whose name differs in letter case: the viewer
+    // is given the name on disk. A report that does not exist keeps the name it was given.
+    frame::fs::ScratchDir dir;
+    const std::string root = dir.path() + "Monsoonscope/";
+    std::filesystem::create_directories(root + "output");
+    std::ofstream(root + "output/STATION_RF_WEEKLY.txt") << "report\r\n";
+    struct Case {
+        const char* program;
+        std::string asked, viewed;
+    };
+    const Case cases[] = {
+        {"markovchanceWeekly", root + "output/station_rf_Weekly.txt", root + "output/STATION_RF_WEEKLY.txt"},
+        {"stormcount", root + "OUTPUT/Station_RF_Weekly.TXT", root + "output/STATION_RF_WEEKLY.txt"},
+        {"aggregator", root + "output/STATION_RF_WEEKLY.txt", root + "output/STATION_RF_WEEKLY.txt"},
+        {"aggregator", root + "Output/station_rf_Monthly.txt", root + "output/station_rf_Monthly.txt"},
+    };
+    for (const auto& c : cases) {
+        App a(c.program, root);
+        a.w.viewReport(c.asked);
+        ASSERT_EQ(a.rec.views.size(), 1u) << c.asked;
+        EXPECT_EQ(a.rec.views[0].path, c.viewed) << c.asked;
+    }
+    // A viewer that cannot start names the file it was to show.
+    App failing("aggregator", root);
+    failing.rec.startsSucceed = false;
+    failing.w.viewReport(root + "output/station_rf_weekly.txt");
+    EXPECT_TRUE(failing.w.messageText.ends_with(" for " + root + "output/STATION_RF_WEEKLY.txt"))
+        << failing.w.messageText;
+}
+
 TEST(Shell, PlaceholderPrompts) {
     App a("calshift");
     a.w.add(Kind::ComboBox, "Combo1", 0, 0, 100, 100);
