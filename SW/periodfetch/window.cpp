@@ -75,8 +75,8 @@ void Form1::loaded() {
 
 void Form1::load() {
     // A cancelled dialog leaves the path, the list and the labels as they were.
-    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    if (!chosen || chosen->empty()) return;
+    const auto chosen = chooseFile("filpth");
+    if (!chosen) return;
     setText("filpth", *chosen);
     auto& list = (*this)["List3"];
     list.items.clear();

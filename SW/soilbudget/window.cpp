@@ -78,8 +78,8 @@ void Window::loaded() {
 
 void Window::browseRain() {
     // A cancelled dialog leaves the path and the year lists as they were.
-    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    if (!chosen || chosen->empty()) return;
+    const auto chosen = chooseFile("Text2");
+    if (!chosen) return;
     setText("Text2", *chosen);
     auto& start = (*this)["Combo1"];
     auto& end = (*this)["Combo2"];

@@ -4,6 +4,7 @@
 // job-end message, view launch and placeholder prompts.
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     // Fills the path box (text box text or label caption) from the file-open dialog;
     // a cancelled dialog changes nothing.
     void browse(std::string_view pathBox, std::string_view filter = kFileFilter);
+    // The file-open dialog for a path box, opening in the folder of the file that the box
+    // names, else in the folder of the file this window's last dialog chose, else in the
+    // user's current folder (a folder that is gone counts as none). The chosen file;
+    // nothing on cancel.
+    std::optional<std::string> chooseFile(std::string_view pathBox, std::string_view filter = kFileFilter);
 
     Checks beginChecks() { return Checks(*this); }
 
@@ -113,6 +119,7 @@ private:
     Colour colourOf(Colour given, Colour programs) const;
     std::string root_;
     std::vector<Prompt> prompts_;
+    std::string lastChosenFolder_;
 };
 
 // Thrown by a job to end the run with its own message (already chosen by the program).

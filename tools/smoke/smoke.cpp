@@ -52,7 +52,7 @@ public:
     void playSound(const std::string&) override {}
     bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
     bool view(frame::ViewerKind, const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return std::nullopt; }
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
     std::string programFolder() override { return folder_; }
 

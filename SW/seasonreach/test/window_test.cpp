@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/text/number_text.h"
-#include "frame/text/text_util.h"
 #include "tools/drive/session.h"
 #include "tools/testing/controls.h"
 #include "tools/testing/suite_root.h"
@@ -96,7 +95,9 @@ TEST_F(SeasonreachWindow, RunViewAndDropDown) {
     // EWE 104 passes; a text that is not a number passes as 0.
     std::unique_ptr<frame::Form> w = make_window_seasonreach();
     const std::string out = frame::drive::run(*w, root, boxes("104") + "set Combo1 Normal\nclick Process\nclick view\n");
-    const std::string report = frame::upper(root + "output/") + "RAIN.txt";
+    // The report's name is in capitals, folders included; View opens the file as it
+    // stands on disk.
+    const std::string report = root + "output/RAIN.txt";
     EXPECT_EQ(out, "message     J O B   E N D \nbeep 500 200\nview text " + report + "\n");
     const std::string text = read("output/RAIN.txt");
     EXPECT_NE(text.find("  1990     10    104        95"), std::string::npos) << text;
@@ -108,7 +109,7 @@ TEST_F(SeasonreachWindow, RunViewAndDropDown) {
 // The view button follows the new report once the PET file has been read whole: a PET
 // file that cannot be read leaves it on the last one, a rainfall file that cannot does not.
 TEST_F(SeasonreachWindow, ViewFollowsTheReportOnceThePetFileIsRead) {
-    const std::string report = frame::upper(root + "output/") + "NONE.txt";
+    const std::string report = root + "output/NONE.txt";   // the existing folders' own names
     std::unique_ptr<frame::Form> w = make_window_seasonreach();
     std::string out = frame::drive::run(*w, root, boxes("30") + "set Combo1 Normal\nset Text1 " + root +
                                                       "data/none.csv\nset Text2 " + root + "data/none.csv\nclick Process\n");

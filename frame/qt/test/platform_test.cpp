@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -124,6 +127,31 @@ TEST_F(Starts, TextViewerIsTheFirstThatStartsElseWinopen) {
         install(root + "support/winopen");
         ASSERT_TRUE(platform.view(ViewerKind::Text, report, root));
         EXPECT_EQ(received(), (std::vector<std::string>{"/max", "/op:open", report}));
+    }
+}
+
+TEST(OpenFile, TheDialogOpensInTheFolderItIsGiven) {
+    test::app();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString data = tmp.path() + "/data folder";
+    ASSERT_TRUE(QDir().mkpath(data));
+    const std::pair<std::string, QString> cases[] = {
+        {data.toStdString() + "/", data},
+        {"", QDir::currentPath()},   // none given: the current folder
+    };
+    for (const auto& [folder, shown] : cases) {
+        QString opened;
+        // The dialog is looked at once it is up, then cancelled.
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        DesktopPlatform platform;
+        EXPECT_EQ(platform.openFile("CSV Files [*.csv]|*.csv", folder), std::nullopt);
+        EXPECT_EQ(opened.toStdString(), QDir(shown).absolutePath().toStdString()) << folder;
     }
 }
 

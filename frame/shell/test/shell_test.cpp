@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,53 @@ TEST(Shell, BrowseFillsThePathBoxAndACancelChangesNothing) {
     EXPECT_EQ(a.rec.lines(), (std::vector<std::string>{
                                  csvFirst, csvFirst,
                                  "dialog Text Files [*.txt]|*.txt|CSV Files [*.csv]|*.csv|All Files [*.*]|*.*"}));
+}
+
+TEST(Shell, BrowseStartsInTheFolderOfThePathBoxElseOfTheLastChoice) {
+    frame::fs::ScratchDir dir;
+    const std::string d = dir.path();
+    for (const char* folder : {"data", "Data2", "later"}) std::filesystem::create_directories(d + folder);
+    App a("aggregator", d + "Monsoonscope/");
+    struct Step {
+        const char* box;
+        std::string text;                      // the path box's text before the click
+        std::optional<std::string> answer;     // nullopt: cancelled
+        std::string start;                     // where the dialog opens ("": the current folder)
+    };
+    const Step steps[] = {
+        // Nothing named and nothing chosen yet: the current folder, as before.
+        {"Text1", "", d + "data/s1.csv", ""},
+        // The folder of the file in the box, letter case resolved; the file need not exist.
+        {"Text1", d + "data/s1.csv", d + "data/s2.csv", d + "data/"},
+        {"Text1", "  " + d + "DATA2/none.csv ", d + "Data2/s3.csv", d + "Data2/"},
+        // A box that names no folder, or a folder that is gone: the last choice's folder.
+        {"Label9", "", std::nullopt, d + "Data2/"},
+        {"Text1", d + "gone/s1.csv", std::nullopt, d + "Data2/"},
+        {"Text1", "s1.csv", d + "later/s4.csv", d + "Data2/"},
+        {"Label9", "", d + "later/s5.csv", d + "later/"},
+    };
+    for (const auto& s : steps) {
+        a.w.setText(s.box, s.text);
+        a.rec.queueDialog(s.answer);
+        a.rec.dialogCalls.clear();
+        a.w.browse(s.box);
+        ASSERT_EQ(a.rec.dialogCalls.size(), 1u) << s.text;
+        EXPECT_EQ(a.rec.dialogCalls[0].folder, s.start) << s.box << " \"" << s.text << '"';
+        EXPECT_EQ(a.rec.dialogCalls[0].filter, frame::kFileFilter);
+        EXPECT_EQ(a.w.text(s.box), s.answer.value_or(s.text)) << "a cancel changes nothing";
+    }
+    // The line the driver prints is the filter alone.
+    EXPECT_EQ(a.rec.lines().back(), "dialog " + std::string(frame::kFileFilter));
+
+    // The last choice's folder, removed since: the current folder again.
+    std::filesystem::remove_all(d + "later");
+    a.w.setText("Text1", "");
+    a.w.browse("Text1");
+    EXPECT_EQ(a.rec.dialogCalls.back().folder, "");
+    // Each window keeps its own last choice.
+    App other("aggregator", d + "Monsoonscope/");
+    other.w.browse("Text1");
+    EXPECT_EQ(other.rec.dialogCalls.back().folder, "");
 }
 
 TEST(Shell, TheThreeCheckPatternsOnTwoFailingChecks) {
@@ -300,6 +348,37 @@ TEST(Shell, ViewStartsTheProgramsViewerWithThePathWhole) {
     noWinopen.w.viewReport("/s/r.csv");
     EXPECT_EQ(noWinopen.w.messageText,
               "The viewer program /s/Monsoonscope/support/winopen could not be started for /s/r.csv");
+}
+
+TEST(Shell, ViewOpensTheReportAsItStandsOnDisk) {
+    // A report written into an existing file whose name differs in letter case: the viewer
+    // is given the name on disk. A report that does not exist keeps the name it was given.
+    frame::fs::ScratchDir dir;
+    const std::string root = dir.path() + "Monsoonscope/";
+    std::filesystem::create_directories(root + "output");
+    std::ofstream(root + "output/STATION_RF_WEEKLY.txt") << "report\r\n";
+    struct Case {
+        const char* program;
+        std::string asked, viewed;
+    };
+    const Case cases[] = {
+        {"markovchanceWeekly", root + "output/station_rf_Weekly.txt", root + "output/STATION_RF_WEEKLY.txt"},
+        {"stormcount", root + "OUTPUT/Station_RF_Weekly.TXT", root + "output/STATION_RF_WEEKLY.txt"},
+        {"aggregator", root + "output/STATION_RF_WEEKLY.txt", root + "output/STATION_RF_WEEKLY.txt"},
+        {"aggregator", root + "Output/station_rf_Monthly.txt", root + "output/station_rf_Monthly.txt"},
+    };
+    for (const auto& c : cases) {
+        App a(c.program, root);
+        a.w.viewReport(c.asked);
+        ASSERT_EQ(a.rec.views.size(), 1u) << c.asked;
+        EXPECT_EQ(a.rec.views[0].path, c.viewed) << c.asked;
+    }
+    // A viewer that cannot start names the file it was to show.
+    App failing("aggregator", root);
+    failing.rec.startsSucceed = false;
+    failing.w.viewReport(root + "output/station_rf_weekly.txt");
+    EXPECT_TRUE(failing.w.messageText.ends_with(" for " + root + "output/STATION_RF_WEEKLY.txt"))
+        << failing.w.messageText;
 }
 
 TEST(Shell, PlaceholderPrompts) {
