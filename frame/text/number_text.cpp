@@ -1,11 +1,13 @@
 #include "frame/text/number_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "frame/text/detail.h"
 
@@ -73,16 +75,37 @@ Decimal fromScientific(const char* s, const char* end, bool neg) {
     return x;
 }
 
-// The value's decimal form at its precision: the shortest text that reads back as the
-// value, rounded half away from zero to `prec` significant digits. Non-finite values
-// are treated as zero: nothing in a report may read "inf" or "nan".
+// The value's decimal form at its precision: the value rounded half away from zero to
+// `prec` significant digits. Non-finite values are treated as zero: nothing in a report
+// may read "inf" or "nan".
 template <class T>
 Decimal decimalForm(T v, int prec) {
     if (!std::isfinite(v) || v == 0) return Decimal{};
-    char buf[64];
     const bool neg = v < 0;
-    auto r = std::to_chars(buf, buf + sizeof buf, neg ? -v : v, std::chars_format::scientific);
-    Decimal x = fromScientific(buf, r.ptr, neg);
+    const double a = std::fabs(static_cast<double>(v));
+    char digits[800];
+    std::to_chars_result r{};
+    if constexpr (std::is_same_v<T, double>) {
+        // A shortest text of 15 digits at most is the value's form: decimals of 15 digits
+        // lie further apart than doubles do. (Singles lie as far apart as decimals of seven
+        // digits in places, so a single always takes the way below.)
+        r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific);
+        const Decimal x = fromScientific(digits, r.ptr, neg);
+        if (x.n <= prec) return x;
+    }
+    // A longer shortest text may end on a half that the value lies beside (the double
+    // 4582.2857142857146... reads back from 4582.285714285715), so the value's own digits
+    // decide: three beyond `prec`, correctly rounded, unless they read 500, where only the
+    // value's exact expansion (767 significant digits at most) can tell.
+    r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, prec + 2);
+    if (std::string_view(digits + prec + 1, 3) == "500")
+        r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, 780);
+    // "d.ddd...e+XX": the first prec + 1 digits with the exponent, rounded at prec.
+    char* const e = std::find(digits, r.ptr, 'e');
+    char kept[40];
+    char* k = std::copy(digits, digits + prec + 2, kept);
+    k = std::copy(e, r.ptr, k);
+    Decimal x = fromScientific(kept, k, neg);
     roundDigits(x, prec);
     return x;
 }
