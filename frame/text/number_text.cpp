@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
 #include "frame/text/detail.h"
 
@@ -75,29 +74,12 @@ Decimal fromScientific(const char* s, const char* end, bool neg) {
     return x;
 }
 
-// The value's decimal form at its precision: the value rounded half away from zero to
-// `prec` significant digits. Non-finite values are treated as zero: nothing in a report
-// may read "inf" or "nan".
-template <class T>
-Decimal decimalForm(T v, int prec) {
-    if (!std::isfinite(v) || v == 0) return Decimal{};
-    const bool neg = v < 0;
-    const double a = std::fabs(static_cast<double>(v));
+// The decimal form of a > 0 at `prec` significant digits from its own digits: three beyond
+// `prec`, correctly rounded, unless they read 500, where only the exact expansion (767
+// significant digits at most) can tell; then rounded half away from zero.
+[[gnu::noinline]] Decimal roundedForm(double a, bool neg, int prec) {
     char digits[800];
-    std::to_chars_result r{};
-    if constexpr (std::is_same_v<T, double>) {
-        // A shortest text of 15 digits at most is the value's form: decimals of 15 digits
-        // lie further apart than doubles do. (Singles lie as far apart as decimals of seven
-        // digits in places, so a single always takes the way below.)
-        r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific);
-        const Decimal x = fromScientific(digits, r.ptr, neg);
-        if (x.n <= prec) return x;
-    }
-    // A longer shortest text may end on a half that the value lies beside (the double
-    // 4582.2857142857146... reads back from 4582.285714285715), so the value's own digits
-    // decide: three beyond `prec`, correctly rounded, unless they read 500, where only the
-    // value's exact expansion (767 significant digits at most) can tell.
-    r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, prec + 2);
+    auto r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, prec + 2);
     if (std::string_view(digits + prec + 1, 3) == "500")
         r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, 780);
     // "d.ddd...e+XX": the first prec + 1 digits with the exponent, rounded at prec.
@@ -108,6 +90,42 @@ Decimal decimalForm(T v, int prec) {
     Decimal x = fromScientific(kept, k, neg);
     roundDigits(x, prec);
     return x;
+}
+
+// The value's decimal form at its precision: the value rounded half away from zero to
+// `prec` significant digits. Non-finite values are treated as zero: nothing in a report
+// may read "inf" or "nan".
+//
+// The shortest text that reads back as the value (the nearest to it of that length) gives
+// the form at once, except where it is not the value's own rounding: where it ends on the
+// very half of its last kept digit (the double 4582.2857142857146... reads back from
+// 4582.285714285715, the single 17651.14453125 from 17651.145), and where the value's
+// neighbours lie as far apart as decimals of `prec` digits (singles from 2^33 to 10^10,
+// 1024 apart), so that a text with fewer digits may stand for it where one of `prec`
+// digits lies nearer. Those take the value's own digits.
+template <class T>
+Decimal decimalForm(T v, int prec) {
+    if (!std::isfinite(v) || v == 0) return Decimal{};
+    char buf[64];
+    const bool neg = v < 0;
+    const T a = neg ? -v : v;
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    Decimal x = fromScientific(buf, r.ptr, neg);
+    if (x.n > prec) {
+        if (x.n == prec + 1 && x.d[prec] == '5') return roundedForm(static_cast<double>(a), neg, prec);
+        roundDigits(x, prec);
+        return x;
+    }
+    // The unit in the last place, 2^(b - mantissa bits), against a unit of the prec-th digit
+    // of the value's decade (one lower where the text is a power of ten the value may lie
+    // just below).
+    constexpr int kMantissaBits = std::numeric_limits<T>::digits - 1;
+    const int b = std::ilogb(a);
+    const int decade = x.e - (x.n == 1 && x.d[0] == '1');
+    if (b >= std::numeric_limits<T>::min_exponent - 1 &&
+        b - kMantissaBits < (decade - prec + 1) * 3.321928094887362)   // log2(10)
+        return x;
+    return roundedForm(static_cast<double>(a), neg, prec);
 }
 
 // Digits of a decimal form: positional where the exponent is modest, otherwise a

@@ -58,6 +58,8 @@ TEST(Digits, SinglePrecisionKeepsSevenDigits) {
         // 17651.144f is held as 17651.14453125, whose shortest text is 17651.145; a
         // single held exactly on a half rounds away from zero.
         {17651.144f, "17651.14"}, {1234566.5f, "1234567"}, {-1234565.5f, "-1234566"},
+        // Singles 1024 apart: 8600000512 reads back from 8.6E+09, but 8600001000 is nearer.
+        {8600000512.0f, "8.600001E+09"},
     };
     for (const auto& c : cases) EXPECT_EQ(digits(c.v), c.want) << c.v;
 }
