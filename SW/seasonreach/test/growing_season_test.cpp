@@ -178,7 +178,7 @@ TEST_F(SeasonReport, PetTypeAndFaults) {
     // file's first PET year (10 a week), as "Normal" does, also where later years differ, and
     // is echoed as typed. A one-year file is too short for "Actual".
     mstest::writeFile(at("pet3.csv"), weeklyFile("P", {{2000, year(10)}, {2001, year(10)}, {2002, year(50)}}));
-    for (const char* pet : {"pet.csv", "pet3.csv"}) {
+    for (const char* pet : {"pet3.csv", "pet.csv"}) {
         SCOPED_TRACE(pet);
         const auto l = mstest::lines(seasonreach::seasonReport({at(pet), at("rain.csv"), "actual"}, p));
         ASSERT_EQ(l.size(), 20u);
