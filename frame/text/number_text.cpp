@@ -116,9 +116,9 @@ Decimal decimalForm(T v, int prec) {
         roundDigits(x, prec);
         return x;
     }
-    // The unit in the last place, 2^(b - mantissa bits), against a unit of the prec-th digit
-    // of the value's decade (one lower where the text is a power of ten the value may lie
-    // just below).
+    // The text stands when the unit in the last place, 2^(b - mantissa bits), is smaller
+    // than a unit of the prec-th digit in the value's decade (taken one lower where the
+    // text is a power of ten that the value may lie just below).
     constexpr int kMantissaBits = std::numeric_limits<T>::digits - 1;
     const int b = std::ilogb(a);
     const int decade = x.e - (x.n == 1 && x.d[0] == '1');
