@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "frame/platform/files.h"
 #include "frame/text/dates.h"
 #include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 #include "tools/testing/report_lines.h"
 #include "tools/testing/suite_root.h"
 
@@ -172,6 +174,18 @@ TEST_F(WetcounterFile, FaultsNameFileAndLine) {
     } catch (const frame::FileFault& f) {
         EXPECT_NE(f.file().find("s1.csv"), std::string::npos);
     }
+}
+
+// A pass that fails leaves no report, not even those of the passes that ran: at 1e153 mm a
+// day each week's square stays finite (7e153 squared is 4.9e307), January's 3.1e154 does not.
+TEST_F(WetcounterFile, NoReportWhenOnePassFails) {
+    std::string january;
+    for (int d = 1; d <= 31; ++d) january += "1/" + std::to_string(d) + "/2000,1e153\r\n";
+    const std::string input = write(january);
+    const std::string output = dir.path() + "output/";
+    std::filesystem::create_directory(output);
+    mstest::expectFileFault([&] { wetcounter::countFile(input, output); }, input, 0);
+    EXPECT_EQ(mstest::entryCount(output), 0);
 }
 
 // Small files, each showing one rule of the statistics or of the missing-value marker, by

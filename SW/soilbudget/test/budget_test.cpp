@@ -200,12 +200,15 @@ TEST_F(Budget, UnobservedOrBadValueOfABalancedMonthStopsTheRun) {
         {"rain.csv", 3, "1990,1,-99", "Normal", 1991, 1992, false},     // passed over
         {"rain.csv", 28, "1992,2,-99.00", "Normal", 1990, 1991, false}, // after the end year
         {"rain.csv", 3, "1990,1,x", "Normal", 1990, 1992, true},
+        {"rain.csv", 26, "1991,12,-99", "Normal", 1990, 1992, true},   // December
         {"petn.csv", 4, "2,-99", "Normal", 1990, 1992, true},
         {"petn.csv", 4, "2 , -99.00", "Normal", 1992, 1992, true},
         {"petn.csv", 4, "2,abc", "Normal", 1990, 1992, true},
+        {"petn.csv", 14, "12,-99", "Normal", 1990, 1992, true},          // December
         {"peta.csv", 16, "1991,2,-99.0", "Actual", 1990, 1992, true},
         {"peta.csv", 3, "1990,1,-99", "Actual", 1991, 1992, false},    // passed over
         {"peta.csv", 3, "1990,1,?", "Actual", 1990, 1992, true},
+        {"peta.csv", 26, "1991,12,-99.0", "Actual", 1990, 1992, true},   // December
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.file) + " line " + std::to_string(k.line) + ": " + k.text);
