@@ -1,12 +1,12 @@
 #include "SW/normal/normals.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_text.h"
 #include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "frame/text/single_value.h"
@@ -117,17 +117,23 @@ NormalsPaths normalsPaths(const std::string& outputFolder, const std::string& in
 }
 
 float cutDown(float mean, bool whole) {
-    // The mean's decimal form at seven significant digits: mantissa digits and exponent.
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, mean, std::chars_format::scientific, 6);
-    (void)ec;
-    std::string_view s(buf, end - buf);                      // "-d.dddddde+XX"
-    auto e = s.find('e');
+    // The mean's decimal form at seven significant digits, as the suite writes it (halves
+    // away from zero): its digits as a whole number and a power of ten.
+    const std::string text = frame::digits(mean);      // "-.25", "12.5", "1.5E+20"
+    const bool negative = !text.empty() && text.front() == '-';
     long long mantissa = 0;
-    for (char c : s.substr(0, e))
-        if (c >= '0' && c <= '9') mantissa = mantissa * 10 + (c - '0');
-    int exponent = std::atoi(std::string(s.substr(e + 1)).c_str()) - 6;   // value = mantissa * 10^exponent
-    bool negative = s.front() == '-';
+    int after = 0;                                     // digits after the point
+    bool point = false;
+    std::size_t i = negative ? 1 : 0;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + (text[i] - '0');
+        if (point) ++after;
+    }
+    const int exponent = (i < text.size() ? std::atoi(text.c_str() + i + 1) : 0) - after;   // value = mantissa * 10^exponent
     // floor(value * 10^places) in exact decimal arithmetic.
     int places = whole ? 0 : 1;
     int shift = exponent + places;

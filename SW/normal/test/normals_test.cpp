@@ -34,6 +34,9 @@ TEST(Normals, DailyMeansAreCutDownPeriodNormalsRoundHalvesUp) {
     const Cut cuts[] = {{0.35f, false, 0.3f},  {-0.04f, false, -0.1f}, {25.37f, false, 25.3f},
                         {-3.25f, false, -3.3f}, {2.3f, false, 2.3f},    {65.9f, true, 65.0f},
                         {-0.5f, true, -1.0f},   {0.0f, false, 0.0f},    {12.0f, false, 12.0f},
+                        // The cut starts from the seven-digit form, whose halves go away from
+                        // zero: 1234566.5 is 1234567 there, -1234565.5 is -1234566.
+                        {1234566.5f, false, 1234567.0f}, {-1234565.5f, true, -1234566.0f},
                         // Means far beyond any reading have nothing left to cut.
                         {9.9e17f, false, 9.9e17f}, {-9.9e17f, true, -9.9e17f}, {3e38f, false, 3e38f}};
     for (const auto& c : cuts) EXPECT_EQ(normal::cutDown(c.mean, c.whole), c.expected) << c.mean;
