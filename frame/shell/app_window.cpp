@@ -181,9 +181,10 @@ void AppWindow::viewReport(const std::string& reportPath) {
     const std::string report = fs::resolve(reportPath);
     if (platform().view(kind, report, root_)) return;
     // Named as the user can look for it: the desktop's text viewer, or the suite's own.
-    const std::string viewer =
-        kind == ViewerKind::Program ? "The viewer program " + supportFolder() + "winopen" : "No text viewer";
-    say(viewer + " could not be started for " + report);
+    if (kind == ViewerKind::Program)
+        say("The viewer program " + supportFolder() + "winopen could not be started for " + report);
+    else
+        say("No text viewer could be started for " + report);
 }
 
 void AppWindow::placeholder(std::string_view box, std::string prompt, Colour grey, Colour restore,

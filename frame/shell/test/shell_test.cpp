@@ -340,8 +340,7 @@ TEST(Shell, ViewStartsTheProgramsViewerWithThePathWhole) {
     failing.rec.startsSucceed = false;
     failing.w.viewReport("/s/r.csv");
     ASSERT_EQ(failing.rec.lines().size(), 3u);
-    EXPECT_NE(failing.rec.lines()[1].find("/s/r.csv"), std::string::npos);
-    EXPECT_NE(failing.rec.lines()[1].find("text viewer"), std::string::npos) << failing.rec.lines()[1];
+    EXPECT_EQ(failing.w.messageText, "No text viewer could be started for /s/r.csv");
     EXPECT_TRUE(failing.w.messageVisible());
     App noWinopen("stormcount", "/s/Monsoonscope/");
     noWinopen.rec.startsSucceed = false;
