@@ -70,3 +70,36 @@ function(ms_drive_test name)
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${MS_DRIVE_TEST_SCRIPT})
 endfunction()
+
+# ms_all_built(VAR program...): VAR is TRUE when the build has every program's library
+# (NAME_app), FALSE otherwise; for tests and benchmarks that run several programs.
+function(ms_all_built var)
+  set(all TRUE)
+  foreach(p IN LISTS ARGN)
+    if(NOT TARGET ${p}_app)
+      set(all FALSE)
+    endif()
+  endforeach()
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()
+
+# ms_derivation_test(NAME SCRIPT file INPUTS folder EXPECTED folder)
+# A Python script that derives a program's results independently of it, run on every file
+# of INPUTS (script input output), each result compared byte for byte with the file of the
+# same name in EXPECTED: an expected file made again from the program's own output is then
+# still held to the derivation. Paths are relative to the calling folder.
+set(MS_DERIVATION_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/derivation_test.cmake)
+function(ms_derivation_test name)
+  cmake_parse_arguments(D "" "SCRIPT;INPUTS;EXPECTED" "" ${ARGN})
+  if(NOT D_SCRIPT OR NOT D_INPUTS OR NOT D_EXPECTED)
+    message(FATAL_ERROR "ms_derivation_test(${name}): SCRIPT, INPUTS and EXPECTED are needed")
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DPYTHON=${Python3_EXECUTABLE}
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/${D_SCRIPT}
+                   -DINPUTS=${CMAKE_CURRENT_SOURCE_DIR}/${D_INPUTS}
+                   -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/${D_EXPECTED}
+                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/derivation_tests/${name}
+                   -P ${MS_DERIVATION_TEST_SCRIPT})
+endfunction()

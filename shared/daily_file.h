@@ -66,10 +66,11 @@ public:
     long lineNumber() const { return reader_.lineNumber(); }
     const std::string& name() const { return reader_.name(); }
     [[noreturn]] void fail(const std::string& what) const { reader_.fail(what); }
+    // FileFault at the record's line: the value of column c is not a number.
+    [[noreturn]] void notANumber(int c) const;
 
 private:
     void readHead();
-    [[noreturn]] void notANumber(int c) const;
     frame::RecordReader reader_;
     std::string station_, header_;
     std::vector<std::string> headings_;

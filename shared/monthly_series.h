@@ -1,7 +1,8 @@
 #pragma once
 // The monthly series file: line 1 the station line, line 2 "Year,Month" and the value's
-// name, then blocks of 12 records (year, month 1-12, value), one block a year, with 0 in a
-// month without data. The aggregator's monthly report of a one-column daily file is one.
+// name, then blocks of 12 records (year, month 1-12, value), one block a year, with -99 in
+// a month without an observed value. The aggregator's monthly report of a one-column daily
+// file is one.
 #include <array>
 #include <string>
 #include <vector>

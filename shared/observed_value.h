@@ -3,6 +3,7 @@
 // store, a crop season, an open growing period) cannot step over a period that was not
 // observed: the missing-value marker in a rainfall or PET value that such a run uses stops
 // it, naming the file and line, instead of entering the run as rain or PET.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,15 @@
 namespace shared {
 
 // FileFault naming `file` and `line` when `value` is the missing-value marker (-99 in any
-// written form). `quantity` and `period` name the value in the message:
-// ("rainfall", "week", 12) gives "the rainfall of week 12 is -99, not observed: ...".
+// written form). `quantity`, `period` and the year of a series block name the value in the
+// message, so that the user knows which year to leave out: ("rainfall", "week", 12, 2000)
+// gives "the rainfall of week 12 of 2000 is -99, not observed: ...". A normal PET file
+// has no years: its values are named without one.
 void requireObserved(double value, const std::string& file, long line, std::string_view quantity,
-                     std::string_view period, int number);
+                     std::string_view period, int number, std::optional<int> year = std::nullopt);
 
 // The same for weeks `from` to `to` of the block that a weekly series reader has just
-// read, in week order.
+// read, in week order, named with the block's year.
 void requireObserved(const WeeklySeriesReader& in, int from, int to, std::string_view quantity);
 
 // The same for months 1 to 12 of the block that a monthly series reader has just read.

@@ -18,6 +18,8 @@ std::string stationText(std::string_view line1) {
 DailyInput::DailyInput(const std::string& path) : in_(frame::RecordReader::open(path)) {
     station_ = stationText(in_.line());
     in_.line();  // the header line, not used
+    // Reports of head lines and zero counts alone would pass for days below every threshold.
+    if (in_.atEnd()) throw frame::FileFault(path, 0, "the file holds no records after its two header lines");
 }
 
 bool DailyInput::next(Day& day) {

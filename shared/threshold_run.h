@@ -26,7 +26,7 @@ struct Day {
 // passed over, then one record of exactly two fields a line. Every fault (missing file,
 // record of the wrong field count, date text without "/", month outside 1 to 12, a date
 // that names no calendar day, a value that is no number) is a FileFault naming the file
-// and line.
+// and line; so is a file without records, naming the file.
 class DailyInput {
 public:
     explicit DailyInput(const std::string& path);

@@ -120,6 +120,16 @@ void ThresholdWindow::process() {
     if (chosen < 0)
         return say("Output Type \"" + type +
                    "\" NOT recognised: choose Frequency, Occurrance or Frequency - Range ");
+    // The band reports count and list the values between neighbouring thresholds: with no
+    // band that can hold a value (one threshold, or none in the program's order) they
+    // would write nothing.
+    bool anyBand = false;
+    for (std::size_t k = 0; k + 1 < thresholds.size(); ++k)
+        anyBand = anyBand || (twin_.wholeAscending ? thresholds[k] < thresholds[k + 1]
+                                                   : thresholds[k + 1] < thresholds[k]);
+    if (chosen > 0 && !anyBand)
+        return say("The [RANGE] box " + rangeTrimmed + " makes no band for " + type + ": type two values or more in " +
+                   (twin_.wholeAscending ? "ascending" : "descending") + " order ");
 
     runJob(batchList(path, ticked("Check1")), [&](const std::string& input) {
         const std::string report = outputFolder() + stemOf(input) + twin_.suffixes[chosen];

@@ -124,10 +124,17 @@ std::vector<double> readLimits(std::string_view text) {
     return limits;
 }
 
-void checkWeeks(double sw, double ew) {
-    if (sw > ew) return;
+void checkWeeks(double sw, double ew, int least) {
+    // A range without a week (or, for spells, without a second week) would give tables of
+    // heads and rules alone.
+    if (sw > ew)
+        throw BeyondTable("Starting week " + frame::digits(sw) + " is after Ending week " + frame::digits(ew) +
+                          ": no week lies between them ");
     if (sw < 1 || ew > kWeeks || sw != std::floor(sw) || ew != std::floor(ew))
         throw BeyondTable("Weeks must lie between 1 and 52 ");
+    if (ew - sw + 1 < least)
+        throw BeyondTable("Starting week " + frame::digits(sw) + " and Ending week " + frame::digits(ew) +
+                          " hold one week: a spell runs over two weeks or more ");
 }
 
 bool isWet(double rain, double limit, Precision precision) {
@@ -171,12 +178,12 @@ Markov markov(const Counts& c) {
 
 RunChoice prepareRun(const std::string& path, std::string_view startWeek, std::string_view endWeek,
                      std::string_view startYear, std::string_view endYear, std::string_view limits,
-                     Precision precision, bool roundYear) {
+                     Precision precision, bool roundYear, int leastWeeks) {
     const double swv = frame::valueOf(startWeek), ewv = frame::valueOf(endWeek);
     RunChoice run;
     run.sy = frame::valueOf(startYear);
     run.ey = frame::valueOf(endYear);
-    checkWeeks(swv, ewv);
+    checkWeeks(swv, ewv, leastWeeks);
     run.limits = readLimits(limits);
     if (precision == Precision::Single)
         for (double limit : run.limits)
@@ -184,8 +191,8 @@ RunChoice prepareRun(const std::string& path, std::string_view startWeek, std::s
                 throw BeyondTable("Limit " + frame::digits(limit) + " is too large ");
     run.rain = loadYearRange(path, run.sy, run.ey, precision, roundYear);
     requireBlocks(run.rain, path);
-    run.sw = swv > ewv ? 1 : static_cast<int>(swv);
-    run.ew = swv > ewv ? 0 : static_cast<int>(ewv);
+    run.sw = static_cast<int>(swv);
+    run.ew = static_cast<int>(ewv);
     return run;
 }
 

@@ -58,8 +58,9 @@ std::vector<std::string> blockYears(const std::string& path);
 // a number (an empty field included).
 std::vector<double> readLimits(std::string_view text);
 
-// Weeks sw..ew must be standard weeks when any is processed (sw <= ew); BeyondTable if not.
-void checkWeeks(double sw, double ew);
+// Weeks sw..ew must be standard weeks, sw no later than ew, and at least `least` of them;
+// BeyondTable naming the weeks if not.
+void checkWeeks(double sw, double ew, int least = 1);
 
 // A week is dry when its rainfall falls below the limit, wet otherwise; in single precision
 // both are rounded to single before they are compared, so 2.3 mm against 2.3 is wet.
@@ -88,8 +89,8 @@ Markov markov(const Counts& c);
 
 // A run's choices read from the texts of the window's boxes, in this order: the weeks
 // checked, the limits read (in single precision, a limit it cannot hold stops the run), the
-// chosen years loaded and required to fill a block. A start
-// week after the end week gives the empty week range sw = 1, ew = 0.
+// chosen years loaded and required to fill a block. The week range must hold `leastWeeks`
+// weeks or more.
 struct RunChoice {
     double sy = 0, ey = 0;
     std::vector<double> limits;
@@ -98,6 +99,6 @@ struct RunChoice {
 };
 RunChoice prepareRun(const std::string& path, std::string_view startWeek, std::string_view endWeek,
                      std::string_view startYear, std::string_view endYear, std::string_view limits,
-                     Precision precision, bool roundYear);
+                     Precision precision, bool roundYear, int leastWeeks = 1);
 
 }  // namespace shared::transition

@@ -10,8 +10,8 @@
 namespace shared::transition {
 
 bool browseYearLists(frame::AppWindow& window) {
-    const auto chosen = window.platform().openFile(std::string(frame::kFileFilter));
-    if (!chosen || chosen->empty()) return false;
+    const auto chosen = window.chooseFile("Text1");
+    if (!chosen) return false;
     window.setText("Text1", *chosen);
     for (const char* list : {"Combo1", "Combo2"}) {
         window[list].items.clear();

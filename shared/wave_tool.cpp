@@ -18,6 +18,11 @@ namespace {
 // an inclusive bound holds for one-decimal data (12.3 - 6 is not 6.3 in binary).
 double tenths(double v) { return std::round(v * 10); }
 
+// A file of the two head lines alone has no day to judge and no year to count.
+[[noreturn]] void noRecords(const std::string& path) {
+    throw frame::FileFault(path, 0, "the file holds no records after its two header lines");
+}
+
 }  // namespace
 
 Input::Input(const std::string& path) : in_(frame::RecordReader::open(path)) {
@@ -42,11 +47,15 @@ Normals buildNormals(const std::string& path) {
     int count[13][32] = {};
     Input in(path);
     Record r;
-    while (in.next(r))
+    bool any = false;
+    while (in.next(r)) {
+        any = true;
         if (r.value > 0) {
             sum[r.date.month][r.date.day] += r.value;
             ++count[r.date.month][r.date.day];
         }
+    }
+    if (!any) noRecords(path);
     Normals n;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 31; ++d)
@@ -61,6 +70,18 @@ Kind kindOf(std::string_view headerCode, Tool tool) {
     const bool hasMin = c.find("MINT") != std::string::npos, isMin = c == "MINT";
     if (tool == Tool::Heat) return hasMax ? Kind::Heat : isMin ? Kind::Cold : Kind::Neither;
     return isMax ? Kind::Heat : hasMin ? Kind::Cold : Kind::Neither;
+}
+
+Kind kindOfFile(const Input& in, Tool tool) {
+    const Kind kind = kindOf(in.headerCode(), tool);
+    if (kind != Kind::Neither) return kind;
+    const std::string takes = tool == Tool::Heat
+                                  ? "hotspell takes a code that contains MAXT (daily maxima, such as MAXT(C)) "
+                                    "or the code MINT (daily minima)"
+                                  : "chillspell takes a code that contains MINT (daily minima, such as MINT(C)) "
+                                    "or the code MAXT (daily maxima)";
+    throw frame::FileFault(in.name(), 2, "the header code \"" + in.headerCode() +
+                                             "\" names neither kind of file: " + takes);
 }
 
 int regionThreshold(std::string_view region) {
@@ -100,7 +121,7 @@ std::string report(const std::string& path, int s, int e, int threshold, const N
     std::erase(station, ',');
     out.line(station);
     out.line("Date,Actual,Normal,Wave");
-    const Kind kind = kindOf(in.headerCode(), tool);
+    const Kind kind = kindOfFile(in, tool);
     // Days of the program's own kind are listed only in the season; the other kind's always.
     const bool seasonOnly = (tool == Tool::Heat) == (kind == Kind::Heat);
 
@@ -126,7 +147,6 @@ std::string report(const std::string& path, int s, int e, int threshold, const N
             year = r.date.year;
             waveTotal = severeTotal = 0;
         }
-        if (kind == Kind::Neither) continue;
         // A new year closes the current one before its first record is counted.
         if (r.date.year > year) {
             section();
@@ -146,6 +166,7 @@ std::string report(const std::string& path, int s, int e, int threshold, const N
             severeTotal += d.severe;
         }
     }
+    if (!haveYear) noRecords(path);
     section();
     out.endLine().endLine();
     out.line(tool == Tool::Heat ? "Year,Month,Heat Wave,Severe Heat Wave" : "Year,Month,Cold Wave,Severe Cold Wave");

@@ -40,6 +40,7 @@ public:
     explicit Input(const std::string& path);
     const std::string& station() const { return station_; }
     const std::string& headerCode() const { return code_; }
+    const std::string& name() const { return in_.name(); }
     // The next record; false at the end of the input.
     bool next(Record& r);
 
@@ -49,11 +50,15 @@ private:
 };
 
 // The first reading: the normal of every calendar day. Only values above 0 enter it, so a
-// day not observed (-99) never does.
+// day not observed (-99) never does. A file without records is a FileFault naming it.
 Normals buildNormals(const std::string& path);
 
 // The file's kind from its header code, compared upper-cased.
 Kind kindOf(std::string_view headerCode, Tool tool);
+
+// The kind of an input. A code of neither kind would give a report without a day: it is a
+// FileFault at the header line, naming the code and the codes the tool takes.
+Kind kindOfFile(const Input& in, Tool tool);
 
 // The region's threshold of the heat rules; 0 for a text that names no region.
 int regionThreshold(std::string_view region);
@@ -68,7 +73,8 @@ struct DayResult {
 DayResult classify(double a, double n, Kind kind, int threshold, Tool tool);
 
 // The second reading: the report text. s and e are the season's start and end months
-// (1-12; with s after e no month is in the season).
+// (1-12; with s after e no month is in the season). A file of neither kind is refused as
+// kindOfFile refuses it, a file without records as buildNormals refuses it.
 std::string report(const std::string& path, int s, int e, int threshold, const Normals& normals, Tool tool);
 
 // The input's file name less its last four characters; a FileFault naming the path when

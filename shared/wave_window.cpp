@@ -4,6 +4,13 @@
 
 namespace wave {
 
+namespace {
+
+// The kind words of a heat-wave report's name.
+const char* kindTag(Kind kind) { return kind == Kind::Heat ? " Heat Wave " : " Cold Wave "; }
+
+}  // namespace
+
 WaveWindow::WaveWindow(Twin twin) : AppWindow(twin.program), twin_(std::move(twin)) {
     layout();
     on("browse", frame::Event::Click, [this] { browse("Text2"); });
@@ -91,25 +98,29 @@ void WaveWindow::process() {
         return say("Season Start \"" + text("Combo2") + "\" NOT recognised: choose JAN to DEC ");
     if (monthOf("Combo3") == 0)
         return say("Season End \"" + text("Combo3") + "\" NOT recognised: choose JAN to DEC ");
+    // A season lies within one year: with the start after the end no month would count.
+    const int s = monthOf("Combo2"), e = monthOf("Combo3");
+    if (s > e)
+        return say("Season " + text("Combo2") + " to " + text("Combo3") +
+                   " runs across the end of a year: a season lies within one year, so run " + text("Combo2") +
+                   " to DEC and JAN to " + text("Combo3") + " ");
     // The cold-wave window has no region: a file of maxima there is judged as in the plains.
     const int threshold = heat() ? regionThreshold(region) : 40;
 
     runBatch(path, ticked("Check1"), [&](const std::string& input) {
+        // A file of neither kind stops the run at its header, before its records are read.
+        const Kind kind = kindOfFile(Input(input), twin_.tool);
         const Normals normals = buildNormals(input);
-        const int s = monthOf("Combo2"), e = monthOf("Combo3");
-        const std::string target = reportPath(input, Input(input).headerCode(), region);
+        const std::string target = reportPath(input, kind, region);
         const std::string text = report(input, s, e, threshold, normals, twin_.tool);
         frame::fs::writeReport(target, text, {input});
     });
 }
 
-std::string WaveWindow::reportPath(const std::string& input, const std::string& code,
-                                   const std::string& region) const {
+std::string WaveWindow::reportPath(const std::string& input, Kind kind, const std::string& region) const {
     const std::string stem = outputFolder() + stemOf(input);
     if (!heat()) return stem + ".csv";
-    if (code.find("MAXT") != std::string::npos) return stem + " Heat Wave " + region + ".csv";
-    if (code == "MINT") return stem + " Cold Wave " + region + ".csv";
-    return stem;
+    return stem + kindTag(kind) + region + ".csv";
 }
 
 void WaveWindow::view() {
@@ -119,16 +130,11 @@ void WaveWindow::view() {
     if (heat()) {
         const std::string region = trimmed("Combo1");
         if (region.empty() || region == "Regions") return say("NO Region selected ");
-        // The typed region and the file's own header code become part of the report
-        // name: neither may lead out of the output folder.
+        // The typed region becomes part of the report name: it may not lead out of the
+        // output folder.
         if (!frame::fs::isPlainName(region)) return say("Region \"" + region + "\" cannot name a report ");
-        const std::string code = Input(path).headerCode();
-        const std::string tag = code.find("MAXT") != std::string::npos ? " Heat Wave "
-                                : code == "MINT"                       ? " Cold Wave "
-                                                                       : code;
-        const std::string name = stemOf(path) + tag + region + ".csv";
-        if (!frame::fs::isPlainName(name)) return say("Header code \"" + code + "\" cannot name a report ");
-        report = outputFolder() + name;
+        // Named by the kind as the run names it; a file of neither kind has no report.
+        report = reportPath(path, kindOfFile(Input(path), twin_.tool), region);
     } else {
         report = outputFolder() + stemOf(path) + ".csv";
     }

@@ -28,9 +28,9 @@ private:
     // A season box's month (1-12) from its list position; 0 when its text is no item.
     int monthOf(const char* box) const;
     void process();
-    // The report of an input: the heat-wave program names it by kind and region (the header
-    // code as read, letter case counting), the cold-wave program by the input alone.
-    std::string reportPath(const std::string& input, const std::string& code, const std::string& region) const;
+    // The report of an input: the heat-wave program names it by the file's kind and the
+    // region, the cold-wave program by the input alone.
+    std::string reportPath(const std::string& input, Kind kind, const std::string& region) const;
     void view();
 
     Twin twin_;

@@ -23,19 +23,25 @@ void WeeklyTotalsWriter::add(const frame::Date& date, std::optional<double> valu
     openYear_ = date.year;
     auto week = standardWeek(date.month, date.day);
     if (!week) return;   // callers pass calendar days only
-    if (value && !isMissing(*value)) totals_[static_cast<std::size_t>(*week - 1)] += *value;
+    if (value && !isMissing(*value)) {
+        totals_[static_cast<std::size_t>(*week - 1)] += *value;
+        observed_[static_cast<std::size_t>(*week - 1)] = true;
+    }
     if (date.month == 12 && date.day == 31) writeBlock(date.year);
 }
 
 void WeeklyTotalsWriter::writeBlock(int year) {
-    for (int k = 1; k <= kWeeks; ++k)
+    for (int k = 1; k <= kWeeks; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
         out_.num(static_cast<double>(year))
             .text(",")
             .num(static_cast<double>(k))
             .text(",")
-            .num(totals_[static_cast<std::size_t>(k - 1)])
+            .num(observed_[i] ? totals_[i] : kMissing)
             .endLine();
+    }
     totals_.fill(0.0);
+    observed_.fill(false);
     openYear_.reset();
     ++blocks_;
 }

@@ -19,13 +19,15 @@ using WeekValues = std::array<double, kWeeks>;
 // the station line without commas, line 2 "Year,Week,RF(mm)", records printed as items
 // (" 2000 , 1 , 12.5 "). A block of 52 totals is written at each 31 December record, and
 // also when the year changes without one, under the year whose records it summed. Records
-// after the last block (a partial last year) are counted but not written.
+// after the last block (a partial last year) are counted but not written. A week in which
+// no value was observed (no record, only -99 or empty fields) is written as -99
+// (" 2000 , 1 ,-99 "), so that a reader knows it for a gap and not for a dry week.
 class WeeklyTotalsWriter {
 public:
     explicit WeeklyTotalsWriter(std::string_view station);
 
     // One daily record: its value (nothing for an empty field) is added to its week's
-    // total unless it is the missing-value marker.
+    // total, and the week counts as observed, unless it is the missing-value marker.
     void add(const frame::Date& date, std::optional<double> value);
 
     int blocks() const { return blocks_; }
@@ -35,6 +37,7 @@ private:
     void writeBlock(int year);
     frame::TextOut out_;
     WeekValues totals_{};
+    std::array<bool, kWeeks> observed_{};
     std::optional<int> openYear_;   // year of the records counted since the last block
     int blocks_ = 0;
 };

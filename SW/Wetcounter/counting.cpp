@@ -73,7 +73,8 @@ int periodOf(Pass pass, const Day& d) {
     return *shared::seasonOfMonth(d.month);
 }
 
-// The rows of one year block; r and c hold periods 1..P at indices 0..P-1.
+// The rows of one year block; r and c hold periods 1..P at indices 0..P-1, -99 in both for
+// a period the block did not observe.
 void blockRows(std::string& out, Pass pass, int year, const std::vector<double>& r,
                const std::vector<double>& c) {
     const std::string y = field(year, 4, "####");
@@ -125,18 +126,27 @@ std::string passReport(const RainFile& file, Pass pass) {
     }
 
     std::vector<double> r(P, 0.0), c(P, 0.0), sr(P, 0.0), qr(P, 0.0), sc(P, 0.0), qc(P, 0.0);
-    int n = 0;
+    // seen: the current block holds an observed day of the period; n: the blocks that did.
+    std::vector<bool> seen(P, false);
+    std::vector<int> n(P, 0);
     int firstYear = 0, lastYear = 0;
     auto endBlock = [&](int year) {
+        // A period without an observed day is a gap of the record, not a dry spell: it shows
+        // -99 and stays out of the statistics.
+        for (std::size_t p = 0; p < P; ++p)
+            if (!seen[p]) r[p] = c[p] = shared::kMissing;
         blockRows(out, pass, year, r, c);
         for (std::size_t p = 0; p < P; ++p) {
-            sr[p] += r[p];
-            qr[p] += r[p] * r[p];
-            sc[p] += c[p];
-            qc[p] += c[p] * c[p];
+            if (seen[p]) {
+                sr[p] += r[p];
+                qr[p] += r[p] * r[p];
+                sc[p] += c[p];
+                qc[p] += c[p] * c[p];
+                ++n[p];
+            }
             r[p] = c[p] = 0.0;
+            seen[p] = false;
         }
-        ++n;
     };
     const std::string* current = nullptr;
     int currentYear = 0;
@@ -150,6 +160,7 @@ std::string passReport(const RainFile& file, Pass pass) {
             const std::size_t p = static_cast<std::size_t>(periodOf(pass, d) - 1);
             r[p] += *d.rain;
             if (*d.rain >= kRainyDay) c[p] += 1.0;
+            seen[p] = true;
         }
     }
     if (current) endBlock(currentYear);
@@ -164,8 +175,8 @@ std::string passReport(const RainFile& file, Pass pass) {
     out += shape.statHead2;
     out += "\r\n";
     for (std::size_t p = 0; p < P; ++p) {
-        const Stats rain = periodStats(sr[p], qr[p], n);
-        const Stats days = periodStats(sc[p], qc[p], n);
+        const Stats rain = periodStats(sr[p], qr[p], n[p]);
+        const Stats days = periodStats(sc[p], qc[p], n[p]);
         out += statLead(pass, int(p + 1)) + field(rain.mean, 8, "####0.#0") + "," + field(rain.sd, 8, "####0.#0") +
                "," + field(rain.cv, 8, "####0.#0") + "," + field(days.mean, 10, "####0.#0") + "," +
                field(days.sd, 10, "####0.#0") + "," + field(days.cv, 10, "####0.#0") + "\r\n";
@@ -259,11 +270,12 @@ std::string reportPath(const std::string& outputFolder, const std::string& input
 
 void countFile(const std::string& inputPath, const std::string& outputFolder) {
     const Reports reports = countPasses(readRainFile(inputPath));
-    const std::vector<std::string> inputs{inputPath};
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Weekly"), reports.weekly, inputs);
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Monthly"), reports.monthly, inputs);
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Annual"), reports.annual, inputs);
-    frame::fs::writeReport(reportPath(outputFolder, inputPath, "Seasonal"), reports.seasonal, inputs);
+    // The four reports are written all or none.
+    frame::fs::writeReports({{reportPath(outputFolder, inputPath, "Weekly"), reports.weekly},
+                             {reportPath(outputFolder, inputPath, "Monthly"), reports.monthly},
+                             {reportPath(outputFolder, inputPath, "Annual"), reports.annual},
+                             {reportPath(outputFolder, inputPath, "Seasonal"), reports.seasonal}},
+                            {inputPath});
 }
 
 }  // namespace wetcounter

@@ -39,8 +39,8 @@ RainFile readRainFile(const std::string& path);
 
 enum class Pass { Weekly, Monthly, Annual, Seasonal };
 
-// Mean, sample SD and CV (%) of a period from its sum S and sum of squares Q over n
-// years: the mean S / n for n >= 1; the SD from the variance term Q - S*S/n (taken as 0
+// Mean, sample SD and CV (%) of a period from its sum S and sum of squares Q over the n
+// year blocks that observed it: the mean S / n for n >= 1; the SD from the variance term Q - S*S/n (taken as 0
 // when rounding leaves it below 0) for n > 1, else 0; the CV 100 * SD / mean, 0 when the
 // mean is 0.
 struct Stats {
@@ -48,7 +48,8 @@ struct Stats {
 };
 Stats periodStats(double s, double q, int n);
 
-// The four reports of one file, each complete text with CR LF line ends.
+// The four reports of one file, each complete text with CR LF line ends. A period of a year
+// block without an observed day shows -99 in both its cells and enters no statistics.
 struct Reports {
     std::string weekly, monthly, annual, seasonal;
 };
@@ -65,7 +66,7 @@ std::string reportPath(const std::string& outputFolder, const std::string& input
 // that the box's text names, letter case not counting; nothing for any other text.
 std::optional<std::string_view> periodItem(std::string_view boxText);
 
-// Reads one input and writes its four reports into the output folder.
+// Reads one input and writes its four reports into the output folder, all or none.
 void countFile(const std::string& inputPath, const std::string& outputFolder);
 
 }  // namespace wetcounter

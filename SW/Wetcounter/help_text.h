@@ -10,6 +10,7 @@ inline constexpr const char* kHelpText =
     "more) and totals the rainfall in each standard week, each month, the whole year and each\n"
     "season, then gives the mean, standard deviation and coefficient of variation (%) of every\n"
     "period over the years. -99 marks a day not observed: it adds no rain, is no rainy day.\n"
+    "-99 in a report marks a period not observed; it is left out of that period's statistics.\n"
     "\n"
     "What it reads: a daily rainfall file - station line, header line, then one record a day:\n"
     "the date as month/day/year and the rainfall in mm.\n"

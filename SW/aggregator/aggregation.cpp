@@ -114,8 +114,14 @@ public:
             }
             for (std::size_t j = 0; j < columns_.size(); ++j) {
                 Cell& c = cells_[p - 1][j];
-                double v = columns_[j].total ? c.sum : (c.count > 0 ? c.sum / c.count : 0.0);
                 row += ',';
+                // A period without an observed value is a gap, total or mean: -99 in the
+                // column's pattern, never a measured 0.
+                if (c.count == 0) {
+                    row += frame::formatPattern(static_cast<float>(shared::kMissing), columns_[j].pattern);
+                    continue;
+                }
+                double v = columns_[j].total ? c.sum : c.sum / c.count;
                 const float single = frame::toSingle(
                     v,
                     [&] {

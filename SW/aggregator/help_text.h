@@ -20,8 +20,9 @@ inline constexpr const char* kHelpText =
     "\n"
     "What it writes: one report per input in the output folder, named after the input with\n"
     "_Annual, _Monthly, _Seasonal or _Weekly before its extension. Every year met gets\n"
-    "every period of the mode; periods without data show 0. The monthly report of a\n"
-    "one-column file is a monthly series file, the weekly one a weekly series file.\n"
+    "every period of the mode. -99 in a report marks a period not observed (no record in\n"
+    "it, or only -99), as total and as mean. The monthly report of a one-column file is a\n"
+    "monthly series file, the weekly one a weekly series file.\n"
     "View opens the report of the chosen file and mode.";
 
 inline constexpr const char* kAboutText =

@@ -161,6 +161,8 @@ std::string convert(const std::string& content, const std::string& name, int ord
         while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
         return t;
     };
+    // A file of its two head lines alone would give a result of head lines alone.
+    if (in.atEnd()) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
     while (!in.atEnd()) {
         const std::string_view record = in.lineView();
         const Split date = firstField(record);

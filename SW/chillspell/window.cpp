@@ -16,7 +16,7 @@ constexpr const char* kHelp =
     "  Normal below 10 C: Cold Wave 4 to 5 C below it, Severe Cold Wave 6 C or more below.\n"
     "  A day at or below 0 C whose normal is above 0 is a Cold Wave otherwise.\n"
     "A value of -99 is a day not observed: it is never a wave day, counted or listed.\n"
-    "Season: the start and end months; days and counts of the season are reported.\n"
+    "Season: the start and end months, within one year; its days and counts are reported.\n"
     "batch: every file of the chosen file's folder with the same extension.\n"
     "The report <file>.csv goes to the output folder: the listed days, then per year and\n"
     "season month the cold-wave and severe cold-wave days.\n";

@@ -56,7 +56,10 @@ std::vector<DroughtWindow> readDroughtWindows(const std::string& content, const 
         frame::FieldReader record(text, name);
         DroughtWindow w;
         try {
-            w.startWeek = frame::valueOf(record.field());
+            const std::string start = record.field();
+            if (frame::holdsControlByte(start))
+                throw frame::FileFault(name, lineNo, "the value \"" + start + "\" is not a number");
+            w.startWeek = frame::valueOf(start);
             w.endWeek = record.number();
             w.label = record.untyped();
             w.spellLength = record.number();

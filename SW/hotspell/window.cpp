@@ -16,7 +16,7 @@ constexpr const char* kHelp =
     "  Heat Wave: the day reaches the threshold, or lies 5 to 6 C above its normal.\n"
     "  Severe Heat Wave: below the threshold and 7 C or more above its normal.\n"
     "A value of -99 is a day not observed: it is never a wave day, counted or listed.\n"
-    "Season: the start and end months; days and counts of the season are reported.\n"
+    "Season: the start and end months, within one year; its days and counts are reported.\n"
     "batch: every file of the chosen file's folder with the same extension.\n"
     "The report <file> Heat Wave <region>.csv goes to the output folder: the listed\n"
     "days, then per year and season month the heat-wave and severe heat-wave days.\n";

@@ -93,8 +93,8 @@ void Window::layout() {
 }
 
 bool Window::pick(std::string_view box, std::string_view filter) {
-    const auto chosen = platform().openFile(std::string(filter));
-    if (!chosen || chosen->empty()) return false;
+    const auto chosen = chooseFile(box, filter);
+    if (!chosen) return false;
     setText(box, *chosen);
     return true;
 }

@@ -103,11 +103,17 @@ std::string Run::build() {
     std::vector<int> columns = matchColumns(codes_, headings_);
     columns.resize(static_cast<std::size_t>(valuesOf(output_)));
     auto& in = *reader_;
+    // A result of its head lines alone would pass for an input of the application.
+    bool any = false;
+    auto noRecords = [&] {
+        if (!any) throw frame::FileFault(input_, 0, "the file holds no daily records after its header");
+    };
 
     if (output_ == Output::Weekly) {
         shared::WeeklyTotalsWriter out(in.station());
         const int c = columns.front();
         while (in.next()) {
+            any = true;
             auto date = frame::parseDate(in.dateText());
             if (!date)
                 in.fail("the date \"" + std::string(in.dateText()) +
@@ -116,6 +122,11 @@ std::string Run::build() {
             if (!frame::trim(in.field(c)).empty()) value = in.value(c);
             out.add(*date, value);
         }
+        noRecords();
+        // A year is written at its 31 December, or when the next year begins.
+        if (out.blocks() == 0)
+            throw frame::FileFault(input_, 0, "no year of the file ends with its 31 December record, and a weekly "
+                                              "series holds whole years only");
         return out.take();
     }
 
@@ -124,9 +135,15 @@ std::string Run::build() {
     shared::SingleVariableWriter out(in.station(), used);
     std::vector<frame::Untyped> values(columns.size());
     while (in.next()) {
-        for (std::size_t i = 0; i < columns.size(); ++i) values[i] = shared::untypedOf(in.field(columns[i]));
+        any = true;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            values[i] = shared::untypedOf(in.field(columns[i]));
+            // A text is copied as it stands, but one holding a control byte is damage, not data.
+            if (values[i].isText() && frame::holdsControlByte(in.field(columns[i]))) in.notANumber(columns[i]);
+        }
         out.printed(in.dateText(), values);
     }
+    noRecords();
     return out.take();
 }
 

@@ -73,7 +73,8 @@ public:
 
     // Matches the codes and builds the result's text. Refused as matchColumns says;
     // FileFault naming the input's line for a record of the wrong shape and, in a weekly
-    // result, for a date that is no calendar day or a value that is no number.
+    // result, for a date that is no calendar day or a value that is no number; FileFault
+    // naming the input when it holds no record or, in a weekly result, no year that ends.
     std::string build();
 
 private:

@@ -27,7 +27,8 @@ inline constexpr std::string_view kHelpText =
     "   - any other software: date and the one variable.\n"
     "5. Press View to read the result.\n"
     "\n"
-    "A value of -99 means that nothing was observed on that day.";
+    "A value of -99 means that nothing was observed on that day; -99 in a weekly result\n"
+    "marks a week not observed (no record in it, or only -99).";
 
 inline constexpr std::string_view kAboutText =
     "Monsoonscope\n"

@@ -148,8 +148,11 @@ std::string convert(const std::string& content, const std::string& name) {
     out.line(stationLine(in.line()));
     out.line(shared::kCanonicalHeader);
 
-    std::vector<std::string> headings;
-    for (const auto& h : splitHeadings(in.line())) headings.push_back(normaliseHeading(h));
+    std::vector<std::string> headings, named;   // normalised; as written, for messages
+    for (const auto& h : splitHeadings(in.line())) {
+        headings.push_back(normaliseHeading(h));
+        named.push_back(frame::trim(h));
+    }
     const int n = static_cast<int>(headings.size());
     if (n > kMaxHeadings)
         in.fail("the header holds " + std::to_string(n) + " headings; at most " +
@@ -172,9 +175,15 @@ std::string convert(const std::string& content, const std::string& name) {
     result.reserve(result.size() + content.size() + content.size() / 4);
     frame::BlockOut rows(result);
     std::vector<std::string_view> fields;
+    // A file of its two head lines alone would give a result of head lines alone.
+    if (in.atEnd()) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         for (int k = 2; k <= n; ++k) {
+            // A control byte makes no number of what stands before it.
+            if (frame::holdsControlByte(fields[k - 1]))
+                in.fail("the value \"" + std::string(fields[k - 1]) + "\" of column " + named[k - 1] +
+                        " is not a number");
             // A value single precision holds may convert to one it cannot.
             const double y = convertedBy(conversions[k], fieldValue(in, fields[k - 1]));
             values[k] = frame::toSingle(y, fields[k - 1], convertedNote[k], in.name(), in.lineNumber());

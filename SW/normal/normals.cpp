@@ -1,11 +1,12 @@
 #include "SW/normal/normals.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "frame/text/number_text.h"
 #include "frame/text/text_util.h"
 #include "frame/text/print_line.h"
 #include "frame/text/single_value.h"
@@ -23,6 +24,8 @@ constexpr const char* kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
 constexpr const char* kSeasonLabels[4] = {"Winter (Jan-Feb)", "Summer (Mar-May)",
                                           "Southwest (Jun-Sep)", "Northeast (Oct-Dec)"};
 constexpr int kLeapDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The normal of a day or period that rests on no observed value.
+constexpr float kGap = static_cast<float>(shared::kMissing);
 
 bool contains(const std::string& name, const char* key) { return name.find(key) != std::string::npos; }
 
@@ -58,22 +61,27 @@ std::vector<Variable> variablesOf(const shared::DailyReader& in) {
 struct Held {
     struct Day {
         int month = 0, day = 0;
+        int year = 0;   // the index of the record's year among the distinct years, 0..
     };
     std::vector<Day> days;
     std::vector<float> values;   // n per record, in record order
     Years years;
+    int distinctYears = 0;
 };
 
 Held readRecords(shared::DailyReader& in, int n) {
     Held held;
+    std::map<int, int> yearIndex;
     while (in.next()) {
         const shared::DateParts d = in.date();
         held.years.see(d.year);
-        held.days.push_back({d.month, d.day});
+        const int index = yearIndex.emplace(d.year, static_cast<int>(yearIndex.size())).first->second;
+        held.days.push_back({d.month, d.day, index});
         for (int j = 1; j <= n; ++j)
             held.values.push_back(frame::toSingle(in.value(j), in.field(j), in.name(), in.lineNumber()));
     }
     if (held.days.empty()) throw frame::FileFault(in.name(), 0, "the file holds no daily records after its header");
+    held.distinctYears = static_cast<int>(yearIndex.size());
     return held;
 }
 
@@ -109,17 +117,23 @@ NormalsPaths normalsPaths(const std::string& outputFolder, const std::string& in
 }
 
 float cutDown(float mean, bool whole) {
-    // The mean's decimal form at seven significant digits: mantissa digits and exponent.
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, mean, std::chars_format::scientific, 6);
-    (void)ec;
-    std::string_view s(buf, end - buf);                      // "-d.dddddde+XX"
-    auto e = s.find('e');
+    // The mean's decimal form at seven significant digits, as the suite writes it (halves
+    // away from zero): its digits as a whole number and a power of ten.
+    const std::string text = frame::digits(mean);      // "-.25", "12.5", "1.5E+20"
+    const bool negative = !text.empty() && text.front() == '-';
     long long mantissa = 0;
-    for (char c : s.substr(0, e))
-        if (c >= '0' && c <= '9') mantissa = mantissa * 10 + (c - '0');
-    int exponent = std::atoi(std::string(s.substr(e + 1)).c_str()) - 6;   // value = mantissa * 10^exponent
-    bool negative = s.front() == '-';
+    int after = 0;                                     // digits after the point
+    bool point = false;
+    std::size_t i = negative ? 1 : 0;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + (text[i] - '0');
+        if (point) ++after;
+    }
+    const int exponent = (i < text.size() ? std::atoi(text.c_str() + i + 1) : 0) - after;   // value = mantissa * 10^exponent
     // floor(value * 10^places) in exact decimal arithmetic.
     int places = whole ? 0 : 1;
     int shift = exponent + places;
@@ -183,7 +197,8 @@ NormalsFiles computeNormals(std::string content, const std::string& name) {
                 out.text(kMonths[m - 1]).text(",").text(std::to_string(d));
                 for (int v = 0; v < n; ++v) {
                     const Cell& c = at(v, m, d);
-                    float normal = c.count > 0 ? cutDown(c.sum / c.count, vars[v].whole) : 0.0f;
+                    // A calendar day without an observed value has no normal: -99.
+                    float normal = c.count > 0 ? cutDown(c.sum / c.count, vars[v].whole) : kGap;
                     out.text(',').pattern(normal, vars[v].pattern);
                 }
                 out.endLine();
@@ -192,16 +207,27 @@ NormalsFiles computeNormals(std::string content, const std::string& name) {
     }
 
     // Period passes: weekly, monthly, seasonal, each over the held records in their order.
+    // A total column's normal is its sum over the years that observed the period (at least
+    // one value in it), divided by the number of those years.
     auto periodPass = [&](int periods, auto periodOf, std::string heading,
                           std::vector<std::string> labels, std::string_view dbLabel) {
-        struct Cell { float sum = 0; int count = 0; };
+        struct Cell { float sum = 0; int count = 0; int years = 0; };
         std::vector<Cell> cells(static_cast<std::size_t>(periods) * n);
+        // Whether a cell has counted a year yet: one flag per cell and distinct year.
+        std::vector<char> yearSeen(cells.size() * static_cast<std::size_t>(held.distinctYears));
         std::vector<int> period(held.days.size());
         for (std::size_t r = 0; r < held.days.size(); ++r) period[r] = periodOf(held.days[r].month, held.days[r].day);
         eachValue(held, n, [&](int v, std::size_t r, float x) {
-            Cell& c = cells[(period[r] - 1) * n + v];
+            const std::size_t cell = static_cast<std::size_t>((period[r] - 1) * n + v);
+            Cell& c = cells[cell];
             c.sum += x;
             c.count += 1;
+            char& seen = yearSeen[cell * static_cast<std::size_t>(held.distinctYears) +
+                                  static_cast<std::size_t>(held.days[r].year)];
+            if (!seen) {
+                seen = 1;
+                ++c.years;
+            }
         });
         shared::PeriodNormals t;
         t.station = station;
@@ -216,10 +242,13 @@ NormalsFiles computeNormals(std::string content, const std::string& name) {
             std::vector<float> row;
             for (int v = 0; v < n; ++v) {
                 const Cell& c = cells[p * n + v];
-                float normal = 0.0f;
-                if (c.count > 0)
-                    normal = vars[v].total ? c.sum / static_cast<float>(years.count)
-                                           : c.sum / static_cast<float>(c.count);
+                // A period without an observed value has no normal: -99.
+                if (c.count == 0) {
+                    row.push_back(kGap);
+                    continue;
+                }
+                float normal = vars[v].total ? c.sum / static_cast<float>(c.years)
+                                             : c.sum / static_cast<float>(c.count);
                 row.push_back(roundHalfUp(normal, vars[v].whole));
             }
             t.values.push_back(std::move(row));
@@ -248,10 +277,12 @@ void normalsOfFile(const std::string& input, const std::string& outputFolder) {
     for (const std::string* p : {&paths.daily, &paths.week, &paths.month, &paths.season})
         if (frame::fs::sameFile(*p, input))
             throw frame::FileFault(*p, 0, "this normals file would replace its own input; move the input out of the output folder");
-    frame::fs::writeReport(paths.daily, files.daily, inputs);
-    frame::fs::writeReport(paths.week, files.week, inputs);
-    frame::fs::writeReport(paths.month, files.month, inputs);
-    frame::fs::writeReport(paths.season, files.season, inputs);
+    // The four files are written all or none.
+    frame::fs::writeReports({{paths.daily, files.daily},
+                             {paths.week, files.week},
+                             {paths.month, files.month},
+                             {paths.season, files.season}},
+                            inputs);
 }
 
 }  // namespace normal

@@ -1,7 +1,8 @@
 #pragma once
 // Climatological normals of every value column of a daily data file: by calendar day
-// (means, cut down), and by standard week, month and season (means, or the mean total per
-// year for rainfall, evaporation and PET columns, halves rounded up).
+// (means, cut down), and by standard week, month and season (means, or for rainfall,
+// evaporation and PET columns the mean total over the years that observed the period,
+// halves rounded up). A day or period without an observed value has the normal -99.
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ float roundHalfUp(float normal, bool whole);
 // day written month/day/four-digit year.
 NormalsFiles computeNormals(std::string content, const std::string& name);
 
-// Reads the input, computes its four files and writes them (never over the input).
+// Reads the input, computes its four files and writes them all or none (never over the input).
 void normalsOfFile(const std::string& input, const std::string& outputFolder);
 
 }  // namespace normal

@@ -70,6 +70,7 @@ std::string extract(const std::string& content, const std::string& name,
         if (keep(i)) kept.push_back(i);
     out.reserve(out.str().size() + content.size() + 64);
     std::vector<std::string_view> fields;
+    bool any = false;
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         const auto date = frame::parseDate(fields[0]);
@@ -77,10 +78,15 @@ std::string extract(const std::string& content, const std::string& name,
             in.fail("the date " + std::string(fields[0]) +
                     " is not a calendar date in the form month/day/year");
         if (!inWindow(*date, start, end)) continue;
+        any = true;
         out.text(fields[0]);
         for (int i : kept) out.text(',').text(fields[i]);
         out.endLine();
     }
+    // An extract of the two head lines alone would pass for a season without data.
+    if (!any)
+        throw frame::FileFault(name, 0, "no record lies in the window " + frame::dateText(start) + " to " +
+                                            frame::dateText(end));
     return out.take();
 }
 

@@ -30,7 +30,8 @@ bool inWindow(const frame::Date& d, const frame::Date& start, const frame::Date&
 // The extract of one file's content. `headings` are the loaded headings (their number is
 // the record's field count); `ticked[i]` keeps value column i (index 0, the date, is never
 // a value column). A record that does not hold as many fields, or whose date is no
-// calendar date, is a FileFault naming the file and the line.
+// calendar date, is a FileFault naming the file and the line; so is a window that selects
+// no record, naming the file and the window.
 std::string extract(const std::string& content, const std::string& name,
                     const std::vector<std::string>& headings, const std::vector<bool>& ticked,
                     const frame::Date& start, const frame::Date& end);

@@ -75,8 +75,8 @@ void Form1::loaded() {
 
 void Form1::load() {
     // A cancelled dialog leaves the path, the list and the labels as they were.
-    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    if (!chosen || chosen->empty()) return;
+    const auto chosen = chooseFile("filpth");
+    if (!chosen) return;
     setText("filpth", *chosen);
     auto& list = (*this)["List3"];
     list.items.clear();
@@ -112,6 +112,15 @@ void Form1::retrieve() {
     checks.require(start.has_value(), "Start Date NOT a date: type it as month/day/year ");
     checks.require(end.has_value(), "End Date NOT a date: type it as month/day/year ");
     if (!checks.passed()) return;
+    // The same day keys hold in every year, so a window that runs across the end of a year,
+    // or a start year after the end year, selects no record at all.
+    const std::string from = trimmed("Text1"), to = trimmed("Text2");
+    if (dayKey(*start) > dayKey(*end))
+        return say("A window cannot run across the end of a year: " + from + " to " + to + " is two extracts, " +
+                   from + " to 12/31/" + std::to_string(end->year) + " and 1/1/" + std::to_string(start->year) +
+                   " to " + to + " ");
+    if (start->year > end->year)
+        return say("Start Date " + from + " is in a later year than End Date " + to + ": no year lies between them ");
 
     runJob({trimmed("filpth")}, [&](const std::string& in) {
         extractFile(in, resultPath(in, outputFolder()), list.items, list.checked, *start, *end);

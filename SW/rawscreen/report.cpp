@@ -29,14 +29,23 @@ std::string flaggedCellReport(std::string content, const std::string& name,
     const int n = static_cast<int>(valueHeadings.size());
     std::vector<std::string_view> values(n);
     Screened s;
+    bool any = false;
     while (in.next()) {
-        for (int i = 0; i < n; ++i) values[i] = in.field(i + 1);
+        any = true;
+        for (int i = 0; i < n; ++i) {
+            values[i] = in.field(i + 1);
+            // A control byte in a value is no text to screen: the file is damaged there.
+            if (frame::holdsControlByte(values[i])) in.notANumber(i + 1);
+        }
         screenInto(c, values, limits, s);
         if (s.findings < 1) continue;
         out.text(in.dateText());
         for (const std::string& cell : s.cells) out.text(',').text(cell);
         out.endLine();
     }
+    // Without a record no value could be flagged: the report would pass for data that are
+    // all in range.
+    if (!any) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
 
     out.endLine();
     out.line(",Ranges for quality check");

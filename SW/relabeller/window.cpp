@@ -3,6 +3,7 @@
 #include "SW/relabeller/rename_rules.h"
 #include "SW/relabeller/texts.h"
 #include "frame/text/fault.h"
+#include "frame/text/text_util.h"
 
 namespace relabeller {
 
@@ -146,14 +147,20 @@ void Form1::process() {
         return;
     }
     const Rule rule{text("Combo1"), text("Combo2"), text("Text1"), text("Text2")};
-    if (!ok || !isRule(rule.method, rule.mode)) {
+    const std::string kind = text("Combo3");
+    const bool copy = kind == "Rename";
+    // A typed run kind that is neither would show a name and copy nothing, as if tried;
+    // a run kind not chosen at all is a trial.
+    const bool knownKind = copy || kind == "Trial" || frame::trim(kind).empty();
+    if (!ok || !isRule(rule.method, rule.mode) || !knownKind) {
         for (const std::string& input : inputs) setText("filnam", input);
-        if (ok)
+        if (ok && !isRule(rule.method, rule.mode))
             say("No rename rule for Method [" + rule.method + "] and Mode [" + rule.mode +
                 "]: nothing was renamed");
+        else if (ok)
+            say("Process [" + kind + "] NOT recognised: choose Trial or Rename; nothing was renamed");
         return;
     }
-    const bool copy = text("Combo3") == "Rename";
     runJob(inputs, [&](const std::string& input) {
         setText("filnam", input);
         // The new name is shown before the copy is made, so a refused copy names it too.

@@ -27,15 +27,17 @@ double firstWeek(double from) { return from < 1 ? from + std::ceil(1 - from) : f
 
 std::string whole(double v, std::size_t w) { return frame::rightField(frame::formatPattern(v, "####0"), w); }
 
-// The 52-week blocks of a weekly series file, with the line of each block's week 1.
+// The 52-week blocks of a weekly series file, with the line of each block's week 1 and
+// its year.
 struct Blocks {
     std::vector<Weeks> values;
     std::vector<long> firstLine;
+    std::vector<int> year;
 };
 
 // Reads every 52-week block of a weekly series file, at most kMaxYears of them; with
 // `all` false only the first.
-Blocks readBlocks(shared::WeeklySeriesReader& in, std::vector<int>* years, bool all = true) {
+Blocks readBlocks(shared::WeeklySeriesReader& in, bool all = true) {
     Blocks blocks;
     while ((all || blocks.values.empty()) && in.nextYear()) {
         if (static_cast<int>(blocks.values.size()) == kMaxYears)
@@ -43,7 +45,7 @@ Blocks readBlocks(shared::WeeklySeriesReader& in, std::vector<int>* years, bool 
                                    "the file holds more than " + std::to_string(kMaxYears) + " years");
         blocks.values.push_back(in.values());
         blocks.firstLine.push_back(shared::blockLine(in, 1));
-        if (years) years->push_back(in.year());
+        blocks.year.push_back(in.year());
     }
     return blocks;
 }
@@ -55,7 +57,7 @@ void requireObserved(const Blocks& rain, const std::string& rainPath, const Bloc
     auto block = [](const Blocks& b, std::size_t y, const std::string& path, std::string_view quantity) {
         for (int w = 1; w <= 52; ++w)
             shared::requireObserved(b.values[y][static_cast<std::size_t>(w - 1)], path, b.firstLine[y] + w - 1,
-                                    quantity, "week", w);
+                                    quantity, "week", w, b.year[y]);
     };
     for (std::size_t y = 0; y < rain.values.size(); ++y) {
         block(rain, y, rainPath, "rainfall");
@@ -165,15 +167,15 @@ std::string seasonReport(const Inputs& in, const Params& p, const PetRead& petRe
     shared::WeeklySeriesReader petFile(in.petPath);
     std::string station = petFile.station();
     station.erase(std::remove(station.begin(), station.end(), ','), station.end());
-    const Blocks petBlocks = readBlocks(petFile, nullptr, yearly);
+    const Blocks petBlocks = readBlocks(petFile, yearly);
     const std::vector<Weeks>& pet = petBlocks.values;
     if (pet.empty())
         throw frame::FileFault(in.petPath, petFile.lineNumber(), "the PET file holds no 52 weekly records");
     if (petRead) petRead();
 
     shared::WeeklySeriesReader rainFile(in.rainPath);
-    std::vector<int> years;
-    const Blocks rainBlocks = readBlocks(rainFile, &years);
+    const Blocks rainBlocks = readBlocks(rainFile);
+    const std::vector<int>& years = rainBlocks.year;
     const std::vector<Weeks>& rain = rainBlocks.values;
     // A file of head lines only would give a report without a year and the job-end text.
     if (rain.empty())
@@ -197,6 +199,11 @@ std::string seasonReport(const Inputs& in, const Params& p, const PetRead& petRe
     for (int y = 0; y < mai.years(); ++y) {
         bool noRow = false;
         const auto season = findSeason(mai, y, p, noRow);
+        // A table without a row would pass for a record without a season.
+        if (noRow && y == 0)
+            throw frame::FileFault(in.rainPath, 0, "the season of " + std::to_string(years[y]) +
+                                                       ", the file's only year, runs on past week 52: "
+                                                       "no later year holds its end");
         if (noRow) break;
         const std::string year = whole(years[y], 6);
         if (!season) {

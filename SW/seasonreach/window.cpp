@@ -94,6 +94,11 @@ void Window::process() {
     checks.requireWhileOk([&] { return !empty("Text6"); }, " ISM NOT Availabe ");
     checks.requireWhileOk([&] { return !empty("Text7"); }, " AWHC NOT Availabe ");
     checks.requireWhileOk([&] { return !empty("Combo1"); }, " PET Type  NOT Availabe ");
+    // No week can start a season before EWS or after LWS, nor after week 52.
+    checks.requireWhileOk([&] { return frame::valueOf(text("Text3")) <= 52; }, " EWS Value should be < 53 ");
+    checks.requireWhileOk([&] { return frame::valueOf(text("Text4")) >= frame::valueOf(text("Text3")); },
+                          " LWS " + trimmed("Text4") + " is before EWS " + trimmed("Text3") +
+                              ": no week can start a season ");
     if (!checks.passed()) return;
 
     Params p;

@@ -41,16 +41,16 @@ SeriesTable readSeries(const std::string& content, const std::string& name) {
         if (static_cast<int>(t.rows.size()) == kMaxYears)
             throw frame::FileFault(name, firstLine, "more than 103 years; the fit holds at most 103");
         YearRow row{};
+        bool whole = true;   // every week of the year observed
         for (int w = 1; w <= kWeeks; ++w) {
             const double v = reader.value(w);
-            if (shared::isMissing(v))
-                throw frame::FileFault(name, firstLine + w - 1,
-                                       "-99 marks a week not observed; the fit needs the rain of every "
-                                       "week of every year");
-            if (v <= -1)
+            if (shared::isMissing(v)) {
+                whole = false;
+            } else if (v <= -1) {
                 throw frame::FileFault(name, firstLine + w - 1,
                                        "rainfall of -1 mm or less (" + frame::trim(frame::numberText(v)) +
                                            ") cannot be fitted");
+            }
             row[w - 1] = v;
             row[kPeriods - 1] += v;
             const double year = frame::valueOf(reader.yearText(w));
@@ -60,8 +60,11 @@ SeriesTable readSeries(const std::string& content, const std::string& name) {
             }
             t.lastYear = year;
         }
-        // The annual total goes through the same logarithm of 1 + value as every week.
-        if (row[kPeriods - 1] <= -1)
+        // A year with a week not observed has no annual total. A whole year's total goes
+        // through the same logarithm of 1 + value as every week.
+        if (!whole)
+            row[kPeriods - 1] = shared::kMissing;
+        else if (row[kPeriods - 1] <= -1)
             throw frame::FileFault(name, firstLine + kWeeks - 1,
                                    "annual rainfall of -1 mm or less (" +
                                        frame::trim(frame::numberText(row[kPeriods - 1])) + ") cannot be fitted");

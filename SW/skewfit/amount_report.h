@@ -18,14 +18,14 @@ struct SeriesTable {
     std::vector<YearRow> rows;    // weeks 1..52 and the annual total, one row a year
 };
 
-// Reads a weekly series file (content and the name used in messages). FileFault naming the
-// file and line for a short or bad record, a short last year, a week of -99 (not observed,
-// while the fit needs every week of every year), a weekly value or annual
-// total of -1 mm or less (its logarithm of 1 + value is undefined), more than 103 years,
-// or fewer than two.
+// Reads a weekly series file (content and the name used in messages). A week of -99 is not
+// observed and keeps -99; so does the annual total of a year with such a week. FileFault
+// naming the file and line for a short or bad record, a short last year, a weekly value or
+// a whole year's total of -1 mm or less (its logarithm of 1 + value is undefined), more than
+// 103 years, or fewer than two.
 SeriesTable readSeries(const std::string& content, const std::string& name);
 
-// The report text, CR LF line ends.
+// The report text, CR LF line ends; a period fitted over fewer than two years shows -99.
 std::string amountReport(const SeriesTable& table);
 
 // suite output folder + the input's file name, extension included.

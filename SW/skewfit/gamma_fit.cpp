@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shared/daily_file.h"
+
 namespace skewfit {
 
 namespace {
@@ -20,18 +22,26 @@ struct Parameters {
     double mean, x1, alpha, rate, sd;
 };
 
-Parameters parametersOf(const std::vector<YearRow>& table, int period) {
-    const double n = static_cast<double>(table.size());
+// The values of a period over the years that observed it.
+std::vector<double> observedValues(const std::vector<YearRow>& table, int period) {
+    std::vector<double> values;
+    for (const YearRow& row : table)
+        if (!shared::isMissing(row[period])) values.push_back(row[period]);
+    return values;
+}
+
+Parameters parametersOf(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
     double sum = 0;
-    for (const YearRow& row : table) sum += row[period];
+    for (double v : values) sum += v;
     Parameters p{};
     p.mean = sum / n;
     p.x1 = p.mean + 1;
     // Deviations are taken from the mean plus 1, as the fit of rainfall + 1 mm has them.
     double ss = 0, logs = 0;
-    for (const YearRow& row : table) {
-        ss += (row[period] - p.x1) * (row[period] - p.x1);
-        logs += std::log(1 + row[period]);
+    for (double v : values) {
+        ss += (v - p.x1) * (v - p.x1);
+        logs += std::log(1 + v);
     }
     double a = std::log(p.x1) - logs / n;
     // A period without spread has A = 0, which takes 0.1 in its place. Summed in double
@@ -117,8 +127,14 @@ double lnGamma(double alpha) {
 std::array<PeriodAmounts, kPeriods> fitAmounts(const std::vector<YearRow>& table) {
     std::array<PeriodAmounts, kPeriods> out{};
     for (int w = 1; w <= kPeriods; ++w) {
-        const Parameters p = parametersOf(table, w - 1);
         PeriodAmounts& amounts = out[w - 1];
+        const std::vector<double> values = observedValues(table, w - 1);
+        if (values.size() < 2) {   // observed in fewer than two years: nothing to fit
+            amounts.mean = shared::kMissing;
+            amounts.q.fill(shared::kMissing);
+            continue;
+        }
+        const Parameters p = parametersOf(values);
         amounts.mean = p.mean;
         bool gamma = (w < 6 || w > 8) && p.alpha < 85;
         if (gamma) {

@@ -16,7 +16,8 @@ inline constexpr int kLevels = 13;
 inline constexpr std::array<double, kLevels> kLevelPercent = {5, 10, 20, 25, 30, 40, 50,
                                                               60, 70, 75, 80, 90, 95};
 
-// One year of the table: weeks 1..52 at index 0..51, the annual total at index 52.
+// One year of the table: weeks 1..52 at index 0..51, the annual total at index 52; -99
+// marks a period the year did not observe.
 using YearRow = std::array<double, kPeriods>;
 
 struct PeriodAmounts {
@@ -28,7 +29,8 @@ struct PeriodAmounts {
 // from 33 on).
 double lnGamma(double alpha);
 
-// The fit of every period of a table of at least two years; period w at index w - 1.
+// The fit of every period, period w at index w - 1, each over the years that observed it.
+// A period observed in fewer than two years has -99 as its mean and every amount.
 std::array<PeriodAmounts, kPeriods> fitAmounts(const std::vector<YearRow>& table);
 
 }  // namespace skewfit

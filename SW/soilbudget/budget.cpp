@@ -67,6 +67,8 @@ void writePage(frame::TextOut& out, const Choices& c, const std::string& station
 
 }  // namespace
 
+std::string yearText(double year) { return frame::trim(frame::numberText(year)); }
+
 std::string reportPath(const std::string& outputFolder, const std::string& rainPath) {
     std::string name = frame::fs::fileName(frame::trim(rainPath));
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
@@ -123,7 +125,7 @@ std::string budgetReport(const Choices& c) {
 
     frame::TextOut out;
     double store = c.moisture;
-    bool anyYear = false;
+    bool anyYear = false, anyPage = false;
     while (rain.nextYear()) {
         anyYear = true;
         if (rain.year() > c.endYear) break;
@@ -146,9 +148,14 @@ std::string budgetReport(const Choices& c) {
                                         "PET", "month", m);
         }
         writePage(out, c, station, rain.year(), rain.values(), pet, store);
+        anyPage = true;
     }
-    // A file of head lines only would give a report without a page and the job-end text.
+    // A file of head lines only, or a range that meets none of its years, would give a
+    // report without a page and the job-end text.
     if (!anyYear) throw frame::FileFault(rain.name(), rain.lineNumber(), "the rainfall file holds no monthly records");
+    if (!anyPage)
+        throw frame::FileFault(rain.name(), 0, "the rainfall file holds no year from " + yearText(c.startYear) +
+                                                   " to " + yearText(c.endYear));
     return out.take();
 }
 

@@ -16,6 +16,9 @@ struct Choices {
     double startYear = 0, endYear = 0;
 };
 
+// A year of the year boxes as a message names it.
+std::string yearText(double year);
+
 // The report of a rainfall file: the output folder and the file's name with its last four
 // characters replaced by ".txt".
 std::string reportPath(const std::string& outputFolder, const std::string& rainPath);
@@ -36,7 +39,8 @@ std::string unknownPetTypeText(const std::string& petType);
 
 // The whole report text. Type letter N reads the PET file as 12 monthly normals, A as a
 // monthly series taken block by block in step with the rainfall. FileFault naming file
-// and line for faults of the inputs; std::invalid_argument (with unknownPetTypeText) for a
+// and line for faults of the inputs and for a range of years that meets no year of the
+// rainfall file; std::invalid_argument (with unknownPetTypeText) for a
 // type text of any other letter.
 std::string budgetReport(const Choices& c);
 

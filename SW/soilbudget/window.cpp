@@ -78,8 +78,8 @@ void Window::loaded() {
 
 void Window::browseRain() {
     // A cancelled dialog leaves the path and the year lists as they were.
-    const auto chosen = platform().openFile(std::string(frame::kFileFilter));
-    if (!chosen || chosen->empty()) return;
+    const auto chosen = chooseFile("Text2");
+    if (!chosen) return;
     setText("Text2", *chosen);
     auto& start = (*this)["Combo1"];
     auto& end = (*this)["Combo2"];
@@ -122,6 +122,8 @@ void Window::process() {
     checks.require(c.capacity != 0, "Avail. water holding cap. NOT found ");
     checks.require(c.startYear != 0, "Starting Year  NOT found ");
     checks.require(c.endYear != 0, "Ending Year  NOT found ");
+    checks.require(c.startYear <= c.endYear, "Starting Year " + yearText(c.startYear) + " is after Ending Year " +
+                                                 yearText(c.endYear) + ": no year lies between them ");
     if (!checks.passed()) return;
     runJob({c.rainPath}, [&](const std::string&) {
         // A type of any other letter would read no PET and balance against 0 throughout.

@@ -73,7 +73,7 @@ std::string spellReport(const tr::RainTable& rain, const std::vector<double>& li
 
 std::string runSpells(const Inputs& in, const std::string& outputFolder) {
     const tr::RunChoice run = tr::prepareRun(in.path, in.startWeek, in.endWeek, in.startYear, in.endYear,
-                                             in.limits, tr::Precision::Double, false);
+                                             in.limits, tr::Precision::Double, false, 2);
     const std::string report = reportPath(outputFolder, in.path);
     frame::fs::writeReport(report, spellReport(run.rain, run.limits, run.sw, run.ew, run.sy, run.ey), {in.path});
     return report;

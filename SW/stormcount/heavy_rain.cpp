@@ -69,6 +69,13 @@ public:
     void reachEnd() const {
         if (fault_) std::rethrow_exception(fault_);
     }
+    // Called by a pass before it starts: a file without records (its first record read
+    // or not) would give reports of head lines alone.
+    void requireDays() const {
+        if (!days_.empty()) return;
+        reachEnd();
+        throw frame::FileFault(in_.name(), 0, "the file holds no records after its two header lines");
+    }
     [[noreturn]] void fail(const Day& d, const std::string& what) const {
         throw frame::FileFault(in_.name(), d.line, what);
     }
@@ -140,6 +147,7 @@ std::string stemOf(const std::string& listedPath) {
 namespace {
 
 std::string consolidatedOf(const Records& records, Season& season) {
+    records.requireDays();
     frame::TextOut out;
     out.line("");
     out.line("Consolidated Heavy Rainfall Events");
@@ -253,6 +261,7 @@ void detailedSection(frame::TextOut& out, const Records& records, Season& season
 }
 
 std::string detailedOf(const Records& records, Season& season) {
+    records.requireDays();
     frame::TextOut out;
     detailedSection(out, records, season, 4);
     detailedSection(out, records, season, 5);
@@ -265,6 +274,7 @@ std::string detailedOf(const Records& records, Season& season) {
 }
 
 std::string maximumOf(const Records& records, Season& season) {
+    records.requireDays();
     frame::TextOut out;
     out.line("Maximum Heavy Rainfall Events");
     out.line("");
@@ -275,7 +285,7 @@ std::string maximumOf(const Records& records, Season& season) {
     double largest = kStart;
     std::string_view date;
     bool observed = false;   // the year holds a day that is not the marker
-    // A year without an observed day (or a file without records) has no wettest day.
+    // A year without an observed day has no wettest day.
     auto yearLine = [&] {
         if (observed) out.line(frame::rightField(date, 10) + "," + r(largest, "####.0", 6));
         observed = false;
@@ -328,11 +338,12 @@ Reports heavyRainReports(std::string content, const std::string& name, Season& s
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season) {
     const std::string base = outputFolder + stemOf(input);
     const std::vector<std::string> inputs{input};
-    // Every report is made before any is written: a fault leaves none behind.
+    // Every report is made before any is written, and the three are written all or none.
     const Reports reports = heavyRainReports(frame::fs::readText(input), input, season);
-    frame::fs::writeReport(base + std::string(kConsolidated), reports.consolidated, inputs);
-    frame::fs::writeReport(base + std::string(kDetailed), reports.detailed, inputs);
-    frame::fs::writeReport(base + std::string(kMaximum), reports.maximum, inputs);
+    frame::fs::writeReports({{base + std::string(kConsolidated), reports.consolidated},
+                             {base + std::string(kDetailed), reports.detailed},
+                             {base + std::string(kMaximum), reports.maximum}},
+                            inputs);
 }
 
 }  // namespace stormcount

@@ -36,7 +36,8 @@ struct Season {
 // The three reports of one file's text. The marker -99 in any written form is not
 // observed: it enters no class, no sum and no year's maximum. FileFault (naming the file
 // and line) for a record that is not two fields, a date that is not month/day/four-digit
-// year naming a calendar day, or a value that is not a number.
+// year naming a calendar day, or a value that is not a number; FileFault naming the file
+// for a file without records.
 std::string consolidatedReport(const std::string& content, const std::string& name, Season& season);
 std::string detailedReport(const std::string& content, const std::string& name, Season& season);
 std::string maximumReport(const std::string& content, const std::string& name, Season& season);
@@ -50,7 +51,7 @@ Reports heavyRainReports(std::string content, const std::string& name, Season& s
 
 // Reads the input once, opened by its path as listed (only the report stems are
 // upper-cased), and writes its three reports into the output folder (never over the
-// input); a fault leaves none of them.
+// input), all or none: a fault leaves the earlier reports as they were.
 void writeReports(const std::string& input, const std::string& outputFolder, Season& season);
 
 }  // namespace stormcount

@@ -47,6 +47,7 @@ struct Control {
     Font font;
     int align = 0;                                     // 0 left, 1 right, 2 centre
     bool multiLine = false;
+    int scrollBars = 0;                                // text boxes: 0 none, 2 vertical
     bool border = true;
     std::vector<std::string> items;                    // list and combo items
     int listIndex = -1;
@@ -121,6 +122,9 @@ public:
     // Called by the frame after every change a handler makes that should be shown now
     // (the binding repaints); the binding sets it. Optional.
     std::function<void()> refresh;
+    // The height in twips that a multi-line text box needs to show its whole text at its
+    // width, as the binding draws it; the binding sets it. Unset where nothing is drawn.
+    std::function<int(const Control&)> textHeight;
 
 private:
     std::string programName_;

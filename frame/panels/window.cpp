@@ -46,9 +46,36 @@ Window::Window(std::string programName, const Variant& variant)
 void Window::message(const std::string&) {
     for (const char* box : kPanelBoxes) show(box);
     setText("msgtxt01", std::string(static_cast<std::size_t>(variant_->blanks), ' ') + messageText);
+    fitMessage();
     platform().messageShown(messageText);
     if (refresh) refresh();   // the panel is on the screen while the tone sounds
     if (variant_->beep) platform().tone(500, 200);
+}
+
+void Window::fitMessage() {
+    Control& text = (*this)["msgtxt01"];
+    Control& bottom = (*this)["msgtxt99"];
+    const int designHeight = text.height - panelGrowth_;
+    text.height = designHeight;
+    text.scrollBars = 0;
+    int grow = 0;
+    bool scroll = false;
+    if (textHeight) {
+        const int need = textHeight(text) - designHeight;
+        if (need > 0) {
+            // Down to the window's lower edge at most.
+            const int room = std::max(0, height - (bottom.top - panelGrowth_ + bottom.height));
+            grow = std::min(need, room);
+            scroll = need > room;
+        }
+    }
+    const int by = grow - panelGrowth_;
+    text.height = designHeight + grow;
+    text.scrollBars = scroll ? 2 : 0;
+    bottom.top += by;
+    for (const char* strip : {"msgtxt95", "msgtxt96"}) (*this)[strip].height += by;
+    if (scroll) hide("msgtxt93");
+    panelGrowth_ = grow;
 }
 
 void Window::hideMessage() {

@@ -22,6 +22,10 @@ public:
     // The window-level message text and the panel operation: shows the seven boxes,
     // puts N blanks and the stored message text into msgtxt01, beeps (500 Hz, 200 ms)
     // where the program beeps. The argument is not used, as callers store it first.
+    // A text that the box cannot show whole (as the window's textHeight measures it)
+    // makes the panel grow downward until it fits, as far as the window reaches; what
+    // still does not fit scrolls, with a scroll bar and without the icon, which would
+    // lie over the scrolled lines. A text that fits keeps the designed panel.
     std::string messageText;
     void message(const std::string& unused = {});
     void say(const std::string& text) { messageText = text; message(text); }  // set + show
@@ -53,7 +57,9 @@ public:
     int scrollBarLeft() const;
 
 private:
+    void fitMessage();
     const Variant* variant_;
+    int panelGrowth_ = 0;   // twips the panel has grown below its design
 };
 
 }  // namespace frame

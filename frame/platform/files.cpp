@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "frame/text/detail.h"
 #include "frame/text/text_util.h"
@@ -119,51 +120,165 @@ bool sameFile(const std::string& a, const std::string& b) {
     return equalsNoCase(ra, rb);   // neither exists yet: the same name is the same file
 }
 
-void writeReport(const std::string& path, std::string_view content,
-                 const std::vector<std::string>& inputs) {
-    if (path.empty() || path.back() == '/') throw FileFault(path, 0, "no file name is given");
-    const std::string real = resolve(path);
-    const std::string folder = folderForUse(real);
-    struct stat st;
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw FileFault(folderForUse(path), 0, "the folder does not exist");
-    for (const auto& in : inputs)
-        if (sameFile(real, in))
-            throw FileFault(path, 0,
-                            "this is the input file itself; the result is not written over it");
-    const bool hadOld = ::stat(real.c_str(), &st) == 0;
-    if (hadOld && S_ISDIR(st.st_mode)) throw FileFault(path, 0, "this is a folder, not a file");
+namespace {
 
-    // A hidden temporary name beside the target, so a batch listing never picks it up.
-    std::string tmp = folderOf(real) + "." + fileName(real) + ".XXXXXX";
+thread_local RunRecord* currentRun = nullptr;
+
+std::function<bool(const std::string&)>& writeCheck() {
+    static std::function<bool(const std::string&)> check;
+    return check;
+}
+
+// A report of a set on its way: its target resolved, its temporary file once made.
+struct Pending {
+    const Report* report;
+    std::string real;
+    bool hadOld = false;
+    mode_t mode = 0;
+    std::string tmp;
+};
+
+void removeTemporaries(const std::vector<Pending>& pending, std::size_t from) {
+    for (std::size_t i = from; i < pending.size(); ++i)
+        if (!pending[i].tmp.empty()) ::unlink(pending[i].tmp.c_str());
+}
+
+// The temporary file of one report, written and closed.
+void writeTemporary(Pending& p) {
+    const std::string& path = p.report->path;
+    std::string tmp = folderOf(p.real) + "." + fileName(p.real) + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) throw FileFault(path, 0, "the report cannot be written: " + reason());
+    p.tmp = tmp;
+    if (writeCheck() && !writeCheck()(path)) {
+        ::close(fd);
+        errno = ENOSPC;
+        throw FileFault(path, 0, "the report cannot be written: " + reason());
+    }
     try {
-        writeAll(fd, content, path);
-        mode_t mode;
-        if (hadOld) {
-            mode = st.st_mode & 07777;
+        writeAll(fd, p.report->content, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::fchmod(fd, p.mode);
+    if (::close(fd) != 0) throw FileFault(path, 0, "the report cannot be written: " + reason());
+}
+
+}  // namespace
+
+void writeReport(const std::string& path, std::string_view content,
+                 const std::vector<std::string>& inputs) {
+    writeReports({Report{path, content}}, inputs);
+}
+
+void writeReports(const std::vector<Report>& reports, const std::vector<std::string>& inputs) {
+    // Every target is checked before any file is made.
+    std::vector<Pending> pending;
+    pending.reserve(reports.size());
+    for (const Report& r : reports) {
+        const std::string& path = r.path;
+        if (path.empty() || path.back() == '/') throw FileFault(path, 0, "no file name is given");
+        Pending p;
+        p.report = &r;
+        p.real = resolve(path);
+        const std::string folder = folderForUse(p.real);
+        struct stat st;
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            throw FileFault(folderForUse(path), 0, "the folder does not exist");
+        for (const auto& in : inputs)
+            if (sameFile(p.real, in))
+                throw FileFault(path, 0,
+                                "this is the input file itself; the result is not written over it");
+        if (currentRun) currentRun->refuse(path, p.real);
+        p.hadOld = ::stat(p.real.c_str(), &st) == 0;
+        if (p.hadOld && S_ISDIR(st.st_mode)) throw FileFault(path, 0, "this is a folder, not a file");
+        if (p.hadOld) {
+            p.mode = st.st_mode & 07777;
         } else {
             const mode_t mask = ::umask(0);
             ::umask(mask);
-            mode = 0666 & ~mask;
+            p.mode = 0666 & ~mask;
         }
-        ::fchmod(fd, mode);
-        if (::close(fd) != 0) {
-            ::unlink(tmp.c_str());
-            throw FileFault(path, 0, "the report cannot be written: " + reason());
-        }
-    } catch (...) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        throw;
+        pending.push_back(std::move(p));
     }
-    if (::rename(tmp.c_str(), real.c_str()) != 0) {
-        const std::string why = reason();
-        ::unlink(tmp.c_str());
-        throw FileFault(path, 0, "the report cannot be written: " + why);
+    // Every temporary file is written (hidden, beside its target, so that a batch listing
+    // never picks it up) before the first replaces a report.
+    for (auto& p : pending) {
+        try {
+            writeTemporary(p);
+        } catch (...) {
+            removeTemporaries(pending, 0);
+            throw;
+        }
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (::rename(pending[i].tmp.c_str(), pending[i].real.c_str()) != 0) {
+            const std::string why = reason();
+            removeTemporaries(pending, i);
+            throw FileFault(pending[i].report->path, 0, "the report cannot be written: " + why);
+        }
+        if (currentRun) currentRun->wrote(pending[i].real);
     }
 }
+
+// RunRecord -----------------------------------------------------------------------------
+
+namespace {
+
+bool sameKnown(const std::string& real, bool exists, const struct stat& st, const std::string& knownReal,
+               bool knownExists, unsigned long long dev, unsigned long long ino) {
+    if (exists && knownExists) return st.st_dev == dev && st.st_ino == ino;
+    return real == knownReal || (!exists && !knownExists && equalsNoCase(real, knownReal));
+}
+
+}  // namespace
+
+RunRecord::RunRecord(const std::vector<std::string>& inputs) : outer_(currentRun) {
+    inputs_.reserve(inputs.size());
+    for (const auto& in : inputs) {
+        Known k{in, resolve(in), false, 0, 0, {}};
+        struct stat st;
+        if (!in.empty() && ::stat(k.real.c_str(), &st) == 0) {
+            k.exists = true;
+            k.dev = st.st_dev;
+            k.ino = st.st_ino;
+        }
+        inputs_.push_back(std::move(k));
+    }
+    currentRun = this;
+}
+
+RunRecord::~RunRecord() { currentRun = outer_; }
+
+void RunRecord::refuse(const std::string& path, const std::string& real) const {
+    struct stat st;
+    const bool exists = ::stat(real.c_str(), &st) == 0;
+    for (const Known& in : inputs_) {
+        if (in.name.empty() || !sameKnown(real, exists, st, in.real, in.exists, in.dev, in.ino)) continue;
+        if (in.name == current_)
+            throw FileFault(path, 0, "this is the input file itself; the result is not written over it");
+        throw FileFault(path, 0, "this is an input file of this run; the result is not written over it");
+    }
+    for (const Known& w : written_) {
+        if (w.input == current_ || !sameKnown(real, exists, st, w.real, w.exists, w.dev, w.ino)) continue;
+        throw FileFault(path, 0, "this run wrote the result of " + w.input + " to this file; the result of " +
+                                     current_ + " is not written over it");
+    }
+}
+
+void RunRecord::wrote(const std::string& real) {
+    Known k{real, real, false, 0, 0, current_};
+    struct stat st;
+    if (::stat(real.c_str(), &st) == 0) {
+        k.exists = true;
+        k.dev = st.st_dev;
+        k.ino = st.st_ino;
+    }
+    written_.push_back(std::move(k));
+}
+
+void setWriteCheck(std::function<bool(const std::string& path)> check) { writeCheck() = std::move(check); }
 
 void copyFile(const std::string& from, const std::string& to) {
     writeReport(to, readText(from), {from});

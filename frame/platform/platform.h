@@ -22,8 +22,9 @@ public:
     // Opens a report in the text viewer, or in the suite's viewer program (support/winopen),
     // maximised, without waiting. False when no viewer could be started.
     virtual bool view(ViewerKind kind, const std::string& path, const std::string& suiteRoot) = 0;
-    // The file-open dialog with a filter "Desc|pat|Desc|pat..."; nothing on cancel.
-    virtual std::optional<std::string> openFile(const std::string& filter) = 0;
+    // The file-open dialog with a filter "Desc|pat|Desc|pat...", opening in `folder` (the
+    // user's current folder when it is empty); nothing on cancel.
+    virtual std::optional<std::string> openFile(const std::string& filter, const std::string& folder) = 0;
     // An input box with a prompt; nothing on cancel.
     virtual std::optional<std::string> inputBox(const std::string& prompt) = 0;
     // Absolute folder of the program's own executable, ending in "/".

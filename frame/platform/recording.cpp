@@ -35,7 +35,8 @@ bool RecordingPlatform::view(ViewerKind kind, const std::string& path, const std
     return startsSucceed;
 }
 
-std::optional<std::string> RecordingPlatform::openFile(const std::string& filter) {
+std::optional<std::string> RecordingPlatform::openFile(const std::string& filter, const std::string& folder) {
+    dialogCalls.push_back({filter, folder});
     record("dialog " + filter);
     if (dialogs_.empty()) return std::nullopt;
     auto answer = std::move(dialogs_.front());

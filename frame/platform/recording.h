@@ -4,6 +4,7 @@
 //   beep HZ MS | sound PATH | start PATH ARG... | view text|program PATH |
 //   dialog FILTER | input PROMPT | message TEXT
 // File dialogs and input boxes take their answers from queues; a missing answer is a cancel.
+// The folder a file dialog opens in is kept with the dialog's calls, not in its line.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -36,7 +37,7 @@ public:
     void playSound(const std::string& path) override;
     bool startProgram(const std::string& path, const std::vector<std::string>& args) override;
     bool view(ViewerKind kind, const std::string& path, const std::string& suiteRoot) override;
-    std::optional<std::string> openFile(const std::string& filter) override;
+    std::optional<std::string> openFile(const std::string& filter, const std::string& folder) override;
     std::optional<std::string> inputBox(const std::string& prompt) override;
     std::string programFolder() override { return folder_; }
     void messageShown(const std::string& text) override;
@@ -50,8 +51,13 @@ public:
         std::string path;
         std::vector<std::string> args;
     };
+    // Each file dialog's filter and the folder it opened in.
+    struct DialogCall {
+        std::string filter, folder;
+    };
     std::vector<ViewCall> views;
     std::vector<StartCall> starts;
+    std::vector<DialogCall> dialogCalls;
 
 private:
     void record(std::string line);

@@ -59,11 +59,18 @@ FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(form), 
         sync();
         if (isVisible()) repaint();
     };
+    // Measured on the control's own widget, brought up to date with the model first.
+    form_.textHeight = [this](const Control& c) {
+        sync();
+        View* v = viewOf(c.name);
+        return v ? neededTextHeight(v->w, c) * 15 : 0;
+    };
     sync();
 }
 
 FormView::~FormView() {
     form_.refresh = nullptr;
+    form_.textHeight = nullptr;
     d_->owner.clear();
     for (auto& v : d_->views) delete v->w;
     d_->views.clear();

@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "frame/qt/binding.h"
 #include "frame/qt/pictures.h"
@@ -342,6 +344,8 @@ void showControl(QWidget* w, const Control& c, const Control* last, QSize client
         } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
             if (t->toPlainText() != text) t->setPlainText(text);
             t->setFrameShape(c.border ? QFrame::StyledPanel : QFrame::NoFrame);
+            const Qt::ScrollBarPolicy bar = c.scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+            if (t->verticalScrollBarPolicy() != bar) t->setVerticalScrollBarPolicy(bar);
         }
         break;
     case Kind::ComboBox: {
@@ -439,6 +443,34 @@ void showControl(QWidget* w, const Control& c, const Control* last, QSize client
 
     // Explicitly, the first time too: a child not hidden on purpose shows with its window.
     if (!last || w->isHidden() == c.visible) w->setVisible(c.visible);
+}
+
+int neededTextHeight(const QWidget* w, const Control& c) {
+    const auto* t = qobject_cast<const QPlainTextEdit*>(w);
+    if (!t) return 0;
+    // The plain text layout's way: each paragraph's lines at the width inside the frame,
+    // the scroll bar and the document margin, leading included; the margin above the
+    // first line and below the last, and one pixel more, without which the widget lets
+    // its text scroll by a line.
+    const QTextDocument* doc = t->document();
+    const qreal margin = doc->documentMargin();
+    int width = px(c.width) - 2 * t->frameWidth();
+    if (c.scrollBars & 2) width -= t->verticalScrollBar()->sizeHint().width();
+    const qreal lineWidth = std::max<qreal>(1, width - 2 * margin);
+    qreal height = 2 * margin;
+    for (const QString& paragraph : shownText(c).split('\n')) {
+        QTextLayout layout(paragraph, doc->defaultFont());
+        layout.setTextOption(doc->defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth);
+            height += line.height();
+            if (line.leading() < 0) height += std::ceil(line.leading());
+        }
+        layout.endLayout();
+    }
+    return int(std::ceil(height)) + 1;
 }
 
 }  // namespace frame::qt

@@ -35,4 +35,9 @@ ControlWidget makeWidget(const Control& c, QWidget* window, const WidgetHooks& h
 // covers it) and `base` the window's palette.
 void showControl(QWidget* w, const Control& c, const Control* last, QSize client, const QPalette& base);
 
+// The height in pixels that the widget w of a multi-line text box needs to show the whole
+// text of its control c at c's width, laid out line by line as the widget lays it out.
+// 0 for other widgets.
+int neededTextHeight(const QWidget* w, const Control& c);
+
 }  // namespace frame::qt

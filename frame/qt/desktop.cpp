@@ -131,8 +131,10 @@ bool DesktopPlatform::view(ViewerKind kind, const std::string& path, const std::
     return startProgram(suiteRoot + "support/winopen", {"/max", "/op:open", path});
 }
 
-std::optional<std::string> DesktopPlatform::openFile(const std::string& filter) {
-    QFileDialog dialog(QApplication::activeWindow(), "Open");
+std::optional<std::string> DesktopPlatform::openFile(const std::string& filter, const std::string& folder) {
+    // Without a folder the current one: Qt's own choice would be the folder it last showed.
+    const QString start = folder.empty() ? QDir::currentPath() : QString::fromStdString(folder);
+    QFileDialog dialog(QApplication::activeWindow(), "Open", start);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Qt's own dialog, whose patterns match without regard to letter case.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -35,7 +35,7 @@ public:
     // Text: the first text viewer found, with the path as its one argument; otherwise, and
     // for Program, suiteRoot + "support/winopen" with the arguments /max /op:open PATH.
     bool view(ViewerKind kind, const std::string& path, const std::string& suiteRoot) override;
-    std::optional<std::string> openFile(const std::string& filter) override;
+    std::optional<std::string> openFile(const std::string& filter, const std::string& folder) override;
     std::optional<std::string> inputBox(const std::string& prompt) override;
     std::string programFolder() override;
 

@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <vector>
+
+#include "frame/platform/files.h"
+#include "frame/text/fault.h"
 
 #ifdef MS_HAVE_ALSA
 #include <alsa/asoundlib.h>
@@ -115,9 +116,14 @@ void tone(int hz, int ms) {
 }
 
 void playFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read as every file of the suite is: a FIFO or device in the sound file's place is
+    // passed over, never waited on.
+    std::string bytes;
+    try {
+        bytes = fs::readText(path);
+    } catch (const FileFault&) {
+        return;
+    }
     auto wav = parseWav(bytes);
     if (!wav || wav->size == 0) return;
 #ifdef MS_HAVE_ALSA

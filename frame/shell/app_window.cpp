@@ -103,10 +103,23 @@ Colour AppWindow::colourOf(Colour given, Colour programs) const {
     return given == kProgramColour ? programs : given;
 }
 
+std::optional<std::string> AppWindow::chooseFile(std::string_view pathBox, std::string_view filter) {
+    std::string start;
+    for (const std::string& folder : {fs::folderOf(trimmed(pathBox)), lastChosenFolder_}) {
+        if (!folder.empty() && fs::isFolder(folder)) {
+            start = fs::resolve(folder);
+            break;
+        }
+    }
+    auto chosen = platform().openFile(std::string(filter), start);
+    if (!chosen || chosen->empty()) return std::nullopt;   // cancelled
+    lastChosenFolder_ = fs::folderOf(*chosen);
+    return chosen;
+}
+
 void AppWindow::browse(std::string_view pathBox, std::string_view filter) {
-    const auto chosen = platform().openFile(std::string(filter));
-    if (!chosen || chosen->empty()) return;   // a cancelled dialog leaves the box as it was
-    setText(pathBox, *chosen);
+    const auto chosen = chooseFile(pathBox, filter);
+    if (chosen) setText(pathBox, *chosen);   // a cancelled dialog leaves the box as it was
 }
 
 std::vector<std::string> AppWindow::batchList(const std::string& path, bool batch) const {
@@ -125,8 +138,12 @@ bool AppWindow::runJob(const std::vector<std::string>& inputs,
         say("NO input file found ");
         return false;
     }
+    // The run's reports are checked against the whole list and against each other: none
+    // replaces an input of the run, and no input's result replaces another's.
+    fs::RunRecord record(inputs);
     for (const auto& input : inputs) {
         try {
+            record.startInput(input);
             job(input);
         } catch (const RunStopped& stop) {
             say(stop.message);
@@ -159,11 +176,15 @@ void AppWindow::jobEnd() { say(std::string(variant().jobEnd)); }
 
 void AppWindow::viewReport(const std::string& reportPath) {
     const ViewerKind kind = variant().viewer == Viewer::Program ? ViewerKind::Program : ViewerKind::Text;
-    if (platform().view(kind, reportPath, root_)) return;
+    // The file as it stands on disk: reports are written to an existing file of the same
+    // name in any letter case, and the viewer matches names exactly.
+    const std::string report = fs::resolve(reportPath);
+    if (platform().view(kind, report, root_)) return;
     // Named as the user can look for it: the desktop's text viewer, or the suite's own.
-    const std::string viewer =
-        kind == ViewerKind::Program ? "The viewer program " + supportFolder() + "winopen" : "No text viewer";
-    say(viewer + " could not be started for " + reportPath);
+    if (kind == ViewerKind::Program)
+        say("The viewer program " + supportFolder() + "winopen could not be started for " + report);
+    else
+        say("No text viewer could be started for " + report);
 }
 
 void AppWindow::placeholder(std::string_view box, std::string prompt, Colour grey, Colour restore,

@@ -4,6 +4,7 @@
 // job-end message, view launch and placeholder prompts.
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     // Fills the path box (text box text or label caption) from the file-open dialog;
     // a cancelled dialog changes nothing.
     void browse(std::string_view pathBox, std::string_view filter = kFileFilter);
+    // The file-open dialog for a path box, opening in the folder of the file that the box
+    // names, else in the folder of the file this window's last dialog chose, else in the
+    // user's current folder (a folder that is gone counts as none). The chosen file;
+    // nothing on cancel.
+    std::optional<std::string> chooseFile(std::string_view pathBox, std::string_view filter = kFileFilter);
 
     Checks beginChecks() { return Checks(*this); }
 
@@ -78,6 +84,8 @@ public:
     // the run with a message naming it and no job-end message; otherwise the job-end
     // message is shown. True when every input ran. `job` may also end the run with a
     // message of its own by throwing RunStopped.
+    // While the run goes, a report that is one of the inputs, or a file the run wrote for
+    // another input, is refused with a fault naming it (fs::RunRecord).
     // An empty list shows that nothing was found instead of the job-end message.
     bool runJob(const std::vector<std::string>& inputs,
                 const std::function<void(const std::string& input)>& job);
@@ -111,6 +119,7 @@ private:
     Colour colourOf(Colour given, Colour programs) const;
     std::string root_;
     std::vector<Prompt> prompts_;
+    std::string lastChosenFolder_;
 };
 
 // Thrown by a job to end the run with its own message (already chosen by the program).

@@ -21,7 +21,8 @@ Scanned scanNumber(std::string_view text);
 std::string resolvePath(const std::string& path);
 
 // The whole content of a file, the path resolved first; FileFault naming `path` when it
-// cannot be found or read.
+// cannot be found or read, or is not a regular file (a FIFO, device or socket is refused
+// before anything is read from it).
 std::string readWholeFile(const std::string& path);
 
 }  // namespace frame::detail

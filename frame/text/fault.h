@@ -12,7 +12,8 @@ public:
     const std::string& file() const { return file_; }
     long line() const { return line_; }
     const std::string& problem() const { return problem_; }
-    // "<file> line <n>: <what>", or "<file>: <what>" without a line.
+    // what(): "<file> line <n>: <what>", or "<file>: <what>" without a line, each control
+    // byte of the file name and of the text shown escaped (\0, \x01).
 private:
     std::string file_;
     long line_;

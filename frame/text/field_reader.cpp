@@ -7,6 +7,7 @@
 #include "frame/text/number_parse.h"
 #include "frame/text/number_text.h"
 #include "frame/text/single_value.h"
+#include "frame/text/text_util.h"
 
 namespace frame {
 
@@ -100,6 +101,9 @@ static RawField readRaw(const std::string& t, std::size_t& pos, long& line, cons
 std::string FieldReader::field() { return std::string(readRaw(text_, pos_, line_, name_).text); }
 
 static double numberOf(const RawField& f, const std::string& name) {
+    // The leading number counts only in a field of text: a control byte makes it no number.
+    if (holdsControlByte(f.text))
+        throw FileFault(name, f.line, "the value \"" + std::string(f.text) + "\" is not a number");
     const auto s = detail::scanNumber(f.text);
     if (s.overflow)
         throw FileFault(name, f.line, "the number " + std::string(f.text) + " is too large to be read");

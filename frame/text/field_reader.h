@@ -33,8 +33,8 @@ public:
     bool atEnd() const;               // end test: nothing left to read
     std::string field();              // text target; FileFault when read past the end
     // Number targets take the number at the start of the field, as valueOf does (0 when
-    // the field does not start with one); a number the target cannot hold is a FileFault
-    // naming the file and line.
+    // the field does not start with one); a number the target cannot hold, or a field that
+    // holds a control byte, is a FileFault naming the file and line.
     double number();                  // double target; 0 when the field is no number
     float single();                   // single-precision target
     std::int32_t whole();             // whole-number target, rounded half away from zero

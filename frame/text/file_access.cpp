@@ -1,10 +1,11 @@
 // Reading whole files and resolving paths without regard to letter case. The platform's
 // file functions build on these; the readers' open() functions use them directly.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -70,24 +71,45 @@ std::string resolvePath(const std::string& path) {
 }
 
 std::string readWholeFile(const std::string& path) {
+    if (path.empty()) throw FileFault(path, 0, "the file cannot be found");
     const std::string real = resolvePath(path);
+    // Opened without blocking and checked once open, so that a FIFO or a device (or one
+    // put in the file's place after a check by name) is refused, never waited on or read.
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int why = errno;
+        struct stat st;
+        if (why == ENOENT || why == ENOTDIR) throw FileFault(path, 0, "the file cannot be found");
+        // A socket cannot be opened at all: named for what it is.
+        if (::stat(real.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            throw FileFault(path, 0, "this is not a regular file");
+        throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(why));
+    }
     struct stat st;
-    if (path.empty() || stat(real.c_str(), &st) != 0)
-        throw FileFault(path, 0, "the file cannot be found");
-    if (S_ISDIR(st.st_mode)) throw FileFault(path, 0, "this is a folder, not a file");
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f) throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(errno));
+    if (::fstat(fd, &st) != 0) {
+        const int why = errno;
+        ::close(fd);
+        throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(why));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileFault(path, 0, S_ISDIR(st.st_mode) ? "this is a folder, not a file" : "this is not a regular file");
+    }
     std::string out;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
-        const std::size_t got = std::fread(buf, 1, sizeof buf, f);
-        out.append(buf, got);
-        if (got < sizeof buf) break;
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int why = errno;
+            ::close(fd);
+            throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(why));
+        }
+        if (got == 0) break;
+        out.append(buf, static_cast<std::size_t>(got));
     }
-    const bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad) throw FileFault(path, 0, "the file cannot be read");
+    ::close(fd);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/text/number_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -73,18 +74,58 @@ Decimal fromScientific(const char* s, const char* end, bool neg) {
     return x;
 }
 
-// The value's decimal form at its precision: the shortest text that reads back as the
-// value, rounded half away from zero to `prec` significant digits. Non-finite values
-// are treated as zero: nothing in a report may read "inf" or "nan".
+// The decimal form of a > 0 at `prec` significant digits from its own digits: three beyond
+// `prec`, correctly rounded, unless they read 500, where only the exact expansion (767
+// significant digits at most) can tell; then rounded half away from zero.
+[[gnu::noinline]] Decimal roundedForm(double a, bool neg, int prec) {
+    char digits[800];
+    auto r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, prec + 2);
+    if (std::string_view(digits + prec + 1, 3) == "500")
+        r = std::to_chars(digits, digits + sizeof digits, a, std::chars_format::scientific, 780);
+    // "d.ddd...e+XX": the first prec + 1 digits with the exponent, rounded at prec.
+    char* const e = std::find(digits, r.ptr, 'e');
+    char kept[40];
+    char* k = std::copy(digits, digits + prec + 2, kept);
+    k = std::copy(e, r.ptr, k);
+    Decimal x = fromScientific(kept, k, neg);
+    roundDigits(x, prec);
+    return x;
+}
+
+// The value's decimal form at its precision: the value rounded half away from zero to
+// `prec` significant digits. Non-finite values are treated as zero: nothing in a report
+// may read "inf" or "nan".
+//
+// The shortest text that reads back as the value (the nearest to it of that length) gives
+// the form at once, except where it is not the value's own rounding: where it ends on the
+// very half of its last kept digit (the double 4582.2857142857146... reads back from
+// 4582.285714285715, the single 17651.14453125 from 17651.145), and where the value's
+// neighbours lie as far apart as decimals of `prec` digits (singles from 2^33 to 10^10,
+// 1024 apart), so that a text with fewer digits may stand for it where one of `prec`
+// digits lies nearer. Those take the value's own digits.
 template <class T>
 Decimal decimalForm(T v, int prec) {
     if (!std::isfinite(v) || v == 0) return Decimal{};
     char buf[64];
     const bool neg = v < 0;
-    auto r = std::to_chars(buf, buf + sizeof buf, neg ? -v : v, std::chars_format::scientific);
+    const T a = neg ? -v : v;
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     Decimal x = fromScientific(buf, r.ptr, neg);
-    roundDigits(x, prec);
-    return x;
+    if (x.n > prec) {
+        if (x.n == prec + 1 && x.d[prec] == '5') return roundedForm(static_cast<double>(a), neg, prec);
+        roundDigits(x, prec);
+        return x;
+    }
+    // The text stands when the unit in the last place, 2^(b - mantissa bits), is smaller
+    // than a unit of the prec-th digit in the value's decade (taken one lower where the
+    // text is a power of ten that the value may lie just below).
+    constexpr int kMantissaBits = std::numeric_limits<T>::digits - 1;
+    const int b = std::ilogb(a);
+    const int decade = x.e - (x.n == 1 && x.d[0] == '1');
+    if (b >= std::numeric_limits<T>::min_exponent - 1 &&
+        b - kMantissaBits < (decade - prec + 1) * 3.321928094887362)   // log2(10)
+        return x;
+    return roundedForm(static_cast<double>(a), neg, prec);
 }
 
 // Digits of a decimal form: positional where the exponent is modest, otherwise a

@@ -34,4 +34,30 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string visibleText(std::string_view text) {
+    if (!holdsControlByte(text)) return std::string(text);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20) {
+            out += ch;
+        } else if (c == 0) {
+            out += "\\0";
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool holdsControlByte(std::string_view text) {
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20) return true;
+    return false;
+}
+
 }  // namespace frame

@@ -18,4 +18,11 @@ std::string rightField(std::string_view text, std::size_t w);
 std::string upper(std::string_view text);
 bool equalsNoCase(std::string_view a, std::string_view b);
 
+// The text with each control byte (below 0x20) written out as \0 for NUL, else as \x and
+// two hexadecimal digits, so that a message shows every byte of it and none cuts it short.
+std::string visibleText(std::string_view text);
+
+// True when the text holds a control byte (below 0x20): such a text is no number.
+bool holdsControlByte(std::string_view text);
+
 }  // namespace frame

@@ -35,7 +35,7 @@ struct Recorder : frame::Platform {
         return true;
     }
     bool view(frame::ViewerKind, const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return std::nullopt; }
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
     std::string programFolder() override { return folder; }
 

@@ -240,13 +240,34 @@ TEST(TransitionCore, LimitsInTypedOrder) {
 
 TEST(TransitionCore, WeeksOutsideTheYearStop) {
     EXPECT_NO_THROW(t::checkWeeks(1, 52));
-    EXPECT_NO_THROW(t::checkWeeks(30, 20));   // no week processed
+    EXPECT_NO_THROW(t::checkWeeks(20, 20));
     EXPECT_THROW(t::checkWeeks(0, 10), t::BeyondTable);
     EXPECT_THROW(t::checkWeeks(40, 53), t::BeyondTable);
 }
 
-// The box texts of a run: the week range as typed, or empty when the start week comes after
-// the end week; the weeks are checked before the file is read.
+TEST(TransitionCore, AWeekRangeWithoutItsWeeksStops) {
+    const struct {
+        double sw, ew;
+        int least;
+        const char* what;
+    } cases[] = {
+        {30, 20, 1, "Starting week 30 is after Ending week 20: no week lies between them "},
+        {30, 20, 2, "Starting week 30 is after Ending week 20: no week lies between them "},
+        {20, 20, 2, "Starting week 20 and Ending week 20 hold one week: a spell runs over two weeks or more "},
+    };
+    for (const auto& c : cases) {
+        try {
+            t::checkWeeks(c.sw, c.ew, c.least);
+            ADD_FAILURE() << c.what;
+        } catch (const t::BeyondTable& b) {
+            EXPECT_STREQ(b.what(), c.what);
+        }
+    }
+    EXPECT_NO_THROW(t::checkWeeks(20, 21, 2));
+}
+
+// The box texts of a run: the week range as typed; the weeks are checked before the file
+// is read.
 TEST(TransitionCore, RunChoiceFromBoxTexts) {
     frame::fs::ScratchDir dir;
     const std::string path = dir.path() + "w.csv";
@@ -258,10 +279,7 @@ TEST(TransitionCore, RunChoiceFromBoxTexts) {
     EXPECT_EQ(run.ey, 2001);
     EXPECT_EQ(run.limits, (std::vector<double>{1, 2.5}));
     EXPECT_EQ(run.rain.n(), 2u);
-    const t::RunChoice none = t::prepareRun(path, "20", "10", "1999", "1999", "1", Precision::Single, true);
-    EXPECT_EQ(none.sw, 1);
-    EXPECT_EQ(none.ew, 0);
-    EXPECT_EQ(none.rain.n(), 1u);
+    EXPECT_THROW(t::prepareRun(path, "20", "10", "1999", "1999", "1", Precision::Single, true), t::BeyondTable);
     EXPECT_THROW(t::prepareRun(dir.path() + "absent.csv", "0", "5", "1999", "1999", "1", Precision::Double, false),
                  t::BeyondTable);
     EXPECT_THROW(t::prepareRun(dir.path() + "absent.csv", "1", "5", "1999", "1999", "1", Precision::Double, false),

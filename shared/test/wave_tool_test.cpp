@@ -101,6 +101,20 @@ TEST(WaveClassify, EveryBoundOfEveryRuleInWholeTenths) {
         // A day at or below 0 in a band or severe range: the tools try C1 first or last.
         {-1.0, 12.0, Kind::Cold, 40, "Cold Wave", "Severe Cold Wave"},
         {-0.7, 5.3, Kind::Cold, 40, "Cold Wave", "Severe Cold Wave"},
+        // Two decimals: a value is compared as its whole tenths, so 12.26 is 12.3, on the
+        // lower bound of rule 2 for the normal 7.3, and 12.24 is 12.2, below it.
+        {12.26, 7.3, Kind::Heat, 40, "Heat Wave", "Heat Wave"},
+        {12.24, 7.3, Kind::Heat, 40, "", ""},
+        {13.34, 7.3, Kind::Heat, 40, "Heat Wave", "Heat Wave"},
+        {13.36, 7.3, Kind::Heat, 40, "", ""},
+        {38.2, 33.24, Kind::Heat, 40, "Heat Wave", "Heat Wave"},
+        {39.96, 20.0, Kind::Heat, 40, "Heat Wave", "Heat Wave"},
+        {37.96, 31.0, Kind::Heat, 40, "Severe Heat Wave", "Severe Heat Wave"},
+        {0.04, 3.0, Kind::Cold, 40, "Cold Wave", "Cold Wave"},
+        {6.26, 12.3, Kind::Cold, 40, "Cold Wave", "Cold Wave"},
+        {5.24, 12.2, Kind::Cold, 40, "Severe Cold Wave", "Severe Cold Wave"},
+        {5.24, 9.2, Kind::Cold, 40, "Cold Wave", "Cold Wave"},
+        {3.24, 9.2, Kind::Cold, 40, "Severe Cold Wave", "Severe Cold Wave"},
     };
     for (const auto& c : cases)
         for (Tool tool : {Tool::Heat, Tool::Cold}) {

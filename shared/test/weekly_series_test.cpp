@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/text/fault.h"
+#include "tools/testing/daily_records.h"
 #include "tools/testing/report_lines.h"
 
 namespace {
@@ -21,18 +22,9 @@ using shared::WeeklyTotalsWriter;
 void feed(WeeklyTotalsWriter& w, Date from, Date to,
           const std::function<std::optional<double>(const Date&)>& value,
           const std::function<bool(const Date&)>& skip = {}) {
-    Date d = from;
-    for (;;) {
+    mstest::eachDay(from, to, [&](const Date& d) {
         if (!skip || !skip(d)) w.add(d, value(d));
-        if (d == to) break;
-        if (++d.day > frame::daysInMonth(d.month, d.year)) {
-            d.day = 1;
-            if (++d.month > 12) {
-                d.month = 1;
-                ++d.year;
-            }
-        }
-    }
+    });
 }
 
 struct Block {
@@ -60,8 +52,8 @@ TEST(WeeklyTotals, RecordTextsAndHeadLines) {
     EXPECT_EQ(lines[1], "Year,Week,RF(mm)");
     EXPECT_EQ(lines[2], " 2000 , 1 , 12.5 ");
     EXPECT_EQ(lines[3], " 2000 , 2 , .5 ");
-    EXPECT_EQ(lines[4], " 2000 , 3 , 0 ");
-    EXPECT_EQ(lines[53], " 2000 , 52 , 0 ");
+    EXPECT_EQ(lines[4], " 2000 , 3 ,-99 ");             // no record: not observed
+    EXPECT_EQ(lines[53], " 2000 , 52 , 0 ");             // an observed 0.0
 }
 
 TEST(WeeklyTotals, WholeYearsGiveOneBlockEach) {
@@ -86,7 +78,7 @@ TEST(WeeklyTotals, PartialFirstAndLastYears) {
     ASSERT_EQ(blocks.size(), 2u);                          // 2002 is counted, never written
     EXPECT_EQ(blocks[0].year, 2000);
     EXPECT_EQ(blocks[1].year, 2001);
-    EXPECT_EQ(blocks[0].values[20], 0.0);                  // week 21 (21-27 May): before the data
+    EXPECT_EQ(blocks[0].values[20], -99.0);                // week 21 (21-27 May): before the data
     EXPECT_EQ(blocks[0].values[21], 3.0);                  // week 22 (28 May - 3 June): 1-3 June
     EXPECT_EQ(blocks[0].values[22], 7.0);
     EXPECT_EQ(blocks[1].values[0], 7.0);
@@ -107,7 +99,7 @@ TEST(WeeklyTotals, MissingValuesAndEmptyFieldsAreNotCounted) {
     });
     auto blocks = blocksOf(w.take());
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].values[0], 0.0);
+    EXPECT_EQ(blocks[0].values[0], -99.0);
     EXPECT_DOUBLE_EQ(blocks[0].values[1], -99.9 + 4.0);
 }
 
@@ -146,7 +138,7 @@ TEST(WeeklyTotals, ASingleThirtyFirstDecemberGivesOneBlock) {
     auto blocks = blocksOf(w.take());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].year, 1999);
-    for (int k = 1; k <= 51; ++k) EXPECT_EQ(blocks[0].values[k - 1], 0.0);
+    for (int k = 1; k <= 51; ++k) EXPECT_EQ(blocks[0].values[k - 1], -99.0);
     EXPECT_EQ(blocks[0].values[51], 6.5);
 }
 

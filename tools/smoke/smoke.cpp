@@ -1,15 +1,20 @@
 // Offscreen smoke test: every registered window is rendered by the Qt binding, its Help and
 // About buttons are clicked, and a screenshot of each state is saved under smoke/ in the
-// build tree. A blank window or a picture that shows nothing fails.
+// build tree. A blank window or a picture that shows nothing fails. The README's pictures
+// under docs/ must match the windows as drawn now.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QRect>
+#include <QStringList>
 #include <QStyleFactory>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 #include "frame/platform/platform.h"
 #include "frame/qt/binding.h"
@@ -47,7 +52,7 @@ public:
     void playSound(const std::string&) override {}
     bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
     bool view(frame::ViewerKind, const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return std::nullopt; }
     std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
     std::string programFolder() override { return folder_; }
 
@@ -79,6 +84,28 @@ std::string buttonNamed(const frame::Form& form, const std::string& word) {
     return {};
 }
 
+// A window opened as its program opens it: Load, shown, activated once.
+struct Opened {
+    explicit Opened(const frame::RegisteredWindow& w)
+        : form(w.make()),
+          platform(std::string(MS_SUITE_DIR) + (w.name == std::string("Monsoonscope") ? "/" : "/modules/")) {
+        if (!form) return;
+        form->attach(platform);
+        view = std::make_unique<frame::qt::FormView>(*form);
+        view->open();
+        view->activateOnce();
+        QApplication::processEvents();
+    }
+    QImage picture() {
+        QApplication::processEvents();
+        return view->grabImage();
+    }
+
+    std::unique_ptr<frame::Form> form;
+    Quiet platform;
+    std::unique_ptr<frame::qt::FormView> view;
+};
+
 class Smoke : public ::testing::TestWithParam<frame::RegisteredWindow> {};
 
 TEST_P(Smoke, WindowHelpAndAboutAreDrawn) {
@@ -86,18 +113,12 @@ TEST_P(Smoke, WindowHelpAndAboutAreDrawn) {
     const std::string name = GetParam().name;
     const std::string dir = MS_SMOKE_DIR;
     QDir().mkpath(QString::fromStdString(dir));
-    std::unique_ptr<frame::Form> form = GetParam().make();
-    ASSERT_TRUE(form);
-    Quiet platform(std::string(MS_SUITE_DIR) + (name == "Monsoonscope" ? "/" : "/modules/"));
-    form->attach(platform);
-    frame::qt::FormView view(*form);
-    view.open();
-    view.activateOnce();
-    QApplication::processEvents();
+    Opened opened(GetParam());
+    ASSERT_TRUE(opened.form);
+    frame::qt::FormView& view = *opened.view;
 
     auto shot = [&](const std::string& state) {
-        QApplication::processEvents();
-        QImage image = view.grabImage();
+        QImage image = opened.picture();
         std::string file = dir + "/" + name + "-" + state + ".png";
         EXPECT_TRUE(image.save(QString::fromStdString(file))) << file;
         EXPECT_GE(colours(image), 2) << file << " is blank";
@@ -106,7 +127,7 @@ TEST_P(Smoke, WindowHelpAndAboutAreDrawn) {
 
     const std::pair<const char*, const char*> panels[] = {{"help", "Picture1"}, {"about", "Picture2"}};
     for (auto [word, picture] : panels) {
-        std::string button = buttonNamed(*form, word);
+        std::string button = buttonNamed(*opened.form, word);
         ASSERT_FALSE(button.empty()) << name << " has no " << word << " button";
         view.click(button);
         QWidget* pic = view.widget(picture);
@@ -117,6 +138,58 @@ TEST_P(Smoke, WindowHelpAndAboutAreDrawn) {
         view.click(button);
         EXPECT_FALSE(pic->isVisible()) << picture << " stays after a second " << button;
     }
+}
+
+// The README's pictures: docs/NAME-window.png for each window of MS_README_WINDOWS, the
+// window as the smoke test draws it on opening. Pixels are compared, not file bytes, so
+// another PNG encoder writing the same picture does not matter.
+std::vector<frame::RegisteredWindow> readmeWindows() {
+    std::vector<frame::RegisteredWindow> chosen;
+    const QStringList names = QString(MS_README_WINDOWS).split(',', Qt::SkipEmptyParts);
+    for (const auto& w : frame::registeredWindows())
+        if (names.contains(QString::fromStdString(w.name))) chosen.push_back(w);
+    return chosen;
+}
+
+class ReadmePicture : public ::testing::TestWithParam<frame::RegisteredWindow> {};
+
+TEST_P(ReadmePicture, MatchesTheWindowDrawnNow) {
+    app();
+    const std::string name = GetParam().name;
+    const std::string committed = std::string(MS_DOCS_DIR) + "/" + name + "-window.png";
+    const std::string redraw = "redraw the pictures with: cmake --build build --target readme_pictures";
+    Opened opened(GetParam());
+    ASSERT_TRUE(opened.form);
+    const QImage now = opened.picture().convertToFormat(QImage::Format_ARGB32);
+
+    QImage before;
+    ASSERT_TRUE(before.load(QString::fromStdString(committed))) << committed << " does not read; " << redraw;
+    before = before.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(before.size(), now.size()) << committed << " is not the size of the window drawn now; " << redraw;
+    int differ = 0;
+    QRect where;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != before.pixel(x, y)) {
+                ++differ;
+                where |= QRect(x, y, 1, 1);
+            }
+    EXPECT_EQ(differ, 0) << committed << " no longer matches the window: " << differ << " pixels differ within "
+                         << where.width() << "x" << where.height() << " at (" << where.x() << "," << where.y()
+                         << ") (the smoke test saves the window as drawn now as smoke/" << name
+                         << "-window.png in the build tree; the pictures are drawn with the Liberation fonts of "
+                         << "fonts-liberation); " << redraw;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, ReadmePicture, ::testing::ValuesIn(readmeWindows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A renamed window would leave its picture unchecked.
+TEST(ReadmePictures, EveryNamedWindowIsRegistered) {
+    const auto names = QString(MS_README_WINDOWS).split(',', Qt::SkipEmptyParts);
+    EXPECT_FALSE(names.isEmpty());
+    EXPECT_EQ(readmeWindows().size(), static_cast<std::size_t>(names.size()))
+        << "a window of " << MS_README_WINDOWS << " is not registered";
 }
 
 std::string testName(const ::testing::TestParamInfo<frame::RegisteredWindow>& info) {

@@ -3,24 +3,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QStringDecoder>
 
 #include "tools/winopen/args.h"
-
-namespace {
-// Reports are plain ASCII; anything that is not valid UTF-8 is read as Latin-1.
-QString decode(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    text.replace("\r\n", "\n");
-    return text;
-}
-}  // namespace
+#include "tools/winopen/view.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -36,13 +23,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QPlainTextEdit view;
-    view.setReadOnly(true);
-    view.setLineWrapMode(QPlainTextEdit::NoWrap);   // reports keep their columns
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setStyleHint(QFont::TypeWriter);
-    view.setFont(fixed);
-    view.setPlainText(decode(file.readAll()));
+    winopen::View view;
+    view.setPlainText(winopen::decode(file.readAll()));
     view.setWindowTitle(QFileInfo(path).fileName() + " - winopen");
     // Without a window manager to maximise it the window would open small in a corner:
     // it is given the screen's available area first.

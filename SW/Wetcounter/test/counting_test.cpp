@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "frame/platform/files.h"
+#include "frame/text/dates.h"
 #include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 #include "tools/testing/report_lines.h"
 #include "tools/testing/suite_root.h"
 
@@ -56,7 +59,7 @@ protected:
 
 // Two years: 2000 with two rainy days in week 1 (12.5 mm), 29 February (2.4 mm, no rainy
 // day) and a -99 in July (week 27, not observed); 2001 with 20 mm on 1 January and an
-// empty value.
+// empty value. Every other period of either year has no observed day and shows -99.
 TEST_F(WetcounterFile, ReportsOfTwoYears) {
     const auto file = wetcounter::readRainFile(
         write("1/1/2000,10\r\n01/02/2000, 2.5\r\n2/29/2000,2.4\r\n7/5/2000,-99\r\n1/1/2001,20\n1/3/2001,\r\n"));
@@ -69,14 +72,16 @@ TEST_F(WetcounterFile, ReportsOfTwoYears) {
               (std::vector<std::string>{"", "Weekly wetcounter", "", "Station A", "Year,week,Wetcounter,Rainfall",
                                         "2000,   1,         2,    12.5"}));
     EXPECT_EQ(w[5 + 8], "2000,   9,         0,     2.4");
-    EXPECT_EQ(w[5 + 26], "2000,  27,         0,     0.0");   // the -99 adds nothing
-    EXPECT_EQ(w[5 + 51], "2000,  52,         0,     0.0");
+    EXPECT_EQ(w[5 + 26], "2000,  27,       -99,   -99.0");   // only the -99
+    EXPECT_EQ(w[5 + 51], "2000,  52,       -99,   -99.0");   // no record
     EXPECT_EQ(w[5 + 52], "2001,   1,         1,    20.0");
     EXPECT_EQ(w[109], "");
     EXPECT_EQ(w[110], "    ,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
     EXPECT_EQ(w[111], "Week,    Mean,      SD,      CV,      Mean,        SD,        CV");
     EXPECT_EQ(w[112], "   1,   16.25,    5.30,   32.64,      1.50,      0.71,     47.14");
-    EXPECT_EQ(w[112 + 8], "   9,    1.20,    1.70,  141.42,      0.00,      0.00,      0.00");
+    // Week 9 observed in 2000 alone: n = 1, the mean that year's 2.4 mm.
+    EXPECT_EQ(w[112 + 8], "   9,    2.40,    0.00,    0.00,      0.00,      0.00,      0.00");
+    // Week 2 observed in no year: the statistics show 0.
     EXPECT_EQ(w[112 + 1], "   2,    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(w[164], "");
     EXPECT_EQ(w[165], "Data base :2000-2001");
@@ -86,7 +91,7 @@ TEST_F(WetcounterFile, ReportsOfTwoYears) {
     EXPECT_EQ(m[4], "Year,Month,Wetcounter,Rainfall");
     EXPECT_EQ(m[5], "2000,    1,       2.0,    12.5");
     EXPECT_EQ(m[6], "2000,    2,       0.0,     2.4");
-    EXPECT_EQ(m[11], "2000,    7,       0.0,     0.0");
+    EXPECT_EQ(m[11], "2000,    7,     -99.0,   -99.0");
     EXPECT_EQ(m[17], "2001,    1,       1.0,    20.0");
     EXPECT_EQ(m[30], "Month,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
     EXPECT_EQ(m[31], "     ,    Mean,      SD,      CV,      Mean,        SD,        CV");
@@ -104,14 +109,14 @@ TEST_F(WetcounterFile, ReportsOfTwoYears) {
     ASSERT_EQ(s.size(), 6u + 2 + 3 + 4 + 2);
     EXPECT_EQ(s[4], "    ,    Winter,  Winter,   Summmer, Summmer,South West,South West,Norht East,Norht East");
     EXPECT_EQ(s[5], "Year,Wetcounter,Rainfall,Wetcounter,Rainfall,Wetcounter,  Rainfall,Wetcounter,  Rainfall");
-    EXPECT_EQ(s[6], "2000,      2.00,   14.90,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00");
-    EXPECT_EQ(s[7], "2001,      1.00,   20.00,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00");
+    EXPECT_EQ(s[6], "2000,      2.00,   14.90,    -99.00,  -99.00,    -99.00,    -99.00,    -99.00,    -99.00");
+    EXPECT_EQ(s[7], "2001,      1.00,   20.00,    -99.00,  -99.00,    -99.00,    -99.00,    -99.00,    -99.00");
     EXPECT_EQ(s[9], "Season              ,Rainfall,Rainfall,Rainfall,Wetcounter,Wetcounter,Wetcounter");
     EXPECT_EQ(s[10], "                    ,    Mean,      SD,      CV,      Mean,        SD,        CV");
     // Winter totals 14.9 and 20: S = 34.9, Q = 622.01, V = 13.005.
     EXPECT_EQ(s[11], "Winter (Jan-Feb)    ,   17.45,    3.61,   20.67,      1.50,      0.71,     47.14");
     EXPECT_EQ(s[12], "Summer (Mar-May)    ,    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
-    // The -99 of July is not observed: no rain in the southwest monsoon of either year.
+    // Seasons observed in neither year (the -99 of July is no observation): 0.
     EXPECT_EQ(s[13], "South West (Jun-Sep),    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(s[14], "North East (Oct-Dec),    0.00,    0.00,    0.00,      0.00,      0.00,      0.00");
     EXPECT_EQ(s[16], "Data base :2000-2001");
@@ -171,6 +176,18 @@ TEST_F(WetcounterFile, FaultsNameFileAndLine) {
     }
 }
 
+// A pass that fails leaves no report, not even those of the passes that ran: at 1e153 mm a
+// day each week's square stays finite (7e153 squared is 4.9e307), January's 3.1e154 does not.
+TEST_F(WetcounterFile, NoReportWhenOnePassFails) {
+    std::string january;
+    for (int d = 1; d <= 31; ++d) january += "1/" + std::to_string(d) + "/2000,1e153\r\n";
+    const std::string input = write(january);
+    const std::string output = dir.path() + "output/";
+    std::filesystem::create_directory(output);
+    mstest::expectFileFault([&] { wetcounter::countFile(input, output); }, input, 0);
+    EXPECT_EQ(mstest::entryCount(output), 0);
+}
+
 // Small files, each showing one rule of the statistics or of the missing-value marker, by
 // one line of one report (index into its lines).
 TEST_F(WetcounterFile, MeansOfEqualYearsAndTheMarkerNeverCounted) {
@@ -201,9 +218,9 @@ TEST_F(WetcounterFile, MeansOfEqualYearsAndTheMarkerNeverCounted) {
          "2000,   1,         1,     5.0"},
         {"1/1/2000,-99\r\n1/2/2000,-99.0\r\n1/3/2000, -99.00 \r\n1/4/2000,5\r\n", wetcounter::Pass::Monthly, 5,
          "2000,    1,       1.0,     5.0"},
-        // A year of nothing but the marker shows 0 days and 0 mm in its period.
+        // A year of nothing but the marker observed none of its seasons.
         {"6/1/2000,-99\r\n6/2/2000,-99.0\r\n", wetcounter::Pass::Seasonal, 6,
-         "2000,      0.00,    0.00,      0.00,    0.00,      0.00,      0.00,      0.00,      0.00"},
+         "2000,    -99.00,  -99.00,    -99.00,  -99.00,    -99.00,    -99.00,    -99.00,    -99.00"},
         // -99.9 is no marker: it is a (negative) value like any other.
         {"1/1/2000,-99.9\r\n1/2/2000,5\r\n", wetcounter::Pass::Annual, 5, "2000,      1.00,  -94.90"},
     };
@@ -217,6 +234,108 @@ TEST_F(WetcounterFile, MeansOfEqualYearsAndTheMarkerNeverCounted) {
         ASSERT_LT(c.line, ls.size()) << c.body;
         EXPECT_EQ(ls[c.line], c.expected) << c.body;
     }
+}
+
+// Records of every calendar day from the first date to the last, valued by value(y, m, d).
+template <class F>
+std::string everyDay(int y1, int m1, int y2, int m2, F value) {
+    std::string s;
+    for (int y = y1; y <= y2; ++y)
+        for (int m = (y == y1 ? m1 : 1); m <= (y == y2 ? m2 : 12); ++m)
+            for (int d = 1; frame::isCalendarDay(m, d, y); ++d)
+                s += std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y) + "," + value(y, m, d) +
+                     "\r\n";
+    return s;
+}
+
+// Periods of a year block without an observed day (no record, only -99, only empty values)
+// show -99 in both cells and stay out of the statistics, whose n is the number of blocks
+// that observed the period; a period observed in part keeps what it observed, and one
+// observed in no block shows 0.
+TEST_F(WetcounterFile, PeriodsNotObservedStayOutOfTheStatistics) {
+    using wetcounter::Pass;
+    // From 1 July 2000 to 2002: 5 mm on the 3rd, 6th, ..., 30th of every month, else 0.
+    const std::string midYear =
+        everyDay(2000, 7, 2002, 12, [](int, int, int d) { return d % 3 == 0 ? "5.0" : "0.0"; });
+    // 2000 and 2001: 3 mm on the 1st of every month, else 0; March 2001 all -99.
+    const std::string gapMonth = everyDay(2000, 1, 2001, 12, [](int y, int m, int d) {
+        return y == 2001 && m == 3 ? "-99" : d == 1 ? "3" : "0";
+    });
+    // 2002 holds nothing but the marker.
+    const std::string markerYear = "1/1/2000,10\r\n1/1/2001,20\r\n6/1/2002,-99\r\n6/2/2002,-99\r\n";
+    struct Case {
+        const std::string& body;
+        Pass pass;
+        std::size_t line;
+        std::string expected;
+    } cases[] = {
+        // Three blocks: 52 weekly, 12 monthly, 1 annual and 1 seasonal rows each.
+        {midYear, Pass::Monthly, 5, "2000,    1,     -99.0,   -99.0"},
+        {midYear, Pass::Monthly, 5 + 6, "2000,    7,      10.0,    50.0"},
+        // January: 50 mm and 10 rainy days in 2001 and 2002, over n = 2.
+        {midYear, Pass::Monthly, 5 + 36 + 3, "    1,   50.00,    0.00,    0.00,     10.00,      0.00,      0.00"},
+        // February: the 3rd to the 27th, 9 days and 45 mm, in 2001 and 2002.
+        {midYear, Pass::Monthly, 5 + 36 + 4, "    2,   45.00,    0.00,    0.00,      9.00,      0.00,      0.00"},
+        {midYear, Pass::Weekly, 5, "2000,   1,       -99,   -99.0"},
+        // Week 26 (25 June - 1 July) of 2000 holds 1 July alone, 0 mm: observed.
+        {midYear, Pass::Weekly, 5 + 25, "2000,  26,         0,     0.0"},
+        // Week 1 (the 3rd and 6th of January) of 2001 and 2002: 10 mm, 2 days.
+        {midYear, Pass::Weekly, 5 + 156 + 3, "   1,   10.00,    0.00,    0.00,      2.00,      0.00,      0.00"},
+        {midYear, Pass::Annual, 5, "2000,     60.00,  300.00"},
+        {midYear, Pass::Annual, 5 + 3 + 3 + 2, "Data base :2000-2002"},
+        // 2000's southwest monsoon holds July to September only: 30 days, 150 mm.
+        {midYear, Pass::Seasonal, 6,
+         "2000,    -99.00,  -99.00,    -99.00,  -99.00,     30.00,    150.00,     30.00,    150.00"},
+        // Winter: 19 days, 95 mm in 2001 and 2002.
+        {midYear, Pass::Seasonal, 6 + 3 + 3,
+         "Winter (Jan-Feb)    ,   95.00,    0.00,    0.00,     19.00,      0.00,      0.00"},
+        // Southwest monsoon 150, 200, 200 mm and 30, 40, 40 days over n = 3: S = 550,
+        // Q = 102500, V = 1666.67, SD 28.87; S = 110, Q = 4100, V = 66.67, SD 5.77.
+        {midYear, Pass::Seasonal, 6 + 3 + 3 + 2,
+         "South West (Jun-Sep),  183.33,   28.87,   15.75,     36.67,      5.77,     15.75"},
+
+        {gapMonth, Pass::Monthly, 5 + 12 + 2, "2001,    3,     -99.0,   -99.0"},
+        // March observed in 2000 alone.
+        {gapMonth, Pass::Monthly, 5 + 24 + 3 + 2,
+         "    3,    3.00,    0.00,    0.00,      1.00,      0.00,      0.00"},
+        // Week 9 of 2001: 26 to 28 February observed (0 mm), 1 to 4 March not.
+        {gapMonth, Pass::Weekly, 5 + 52 + 8, "2001,   9,         0,     0.0"},
+        {gapMonth, Pass::Weekly, 5 + 52 + 9, "2001,  10,       -99,   -99.0"},
+        // Week 9: 3 mm (1 March 2000) and 0 mm over n = 2.
+        {gapMonth, Pass::Weekly, 5 + 104 + 3 + 8,
+         "   9,    1.50,    2.12,  141.42,      0.50,      0.71,    141.42"},
+        {gapMonth, Pass::Annual, 6, "2001,     11.00,   33.00"},
+        // Summer: 9 mm and 3 days in 2000, 6 mm and 2 days (April, May) in 2001.
+        {gapMonth, Pass::Seasonal, 6 + 2 + 3 + 1,
+         "Summer (Mar-May)    ,    7.50,    2.12,   28.28,      2.50,      0.71,     28.28"},
+
+        {markerYear, Pass::Annual, 7, "2002,    -99.00,  -99.00"},
+        // 10 and 20 mm over n = 2: V = 50.
+        {markerYear, Pass::Annual, 5 + 3 + 3, "   15.00,    7.07,   47.14,      1.00,      0.00,      0.00"},
+        {markerYear, Pass::Annual, 5 + 3 + 3 + 2, "Data base :2000-2002"},
+        {markerYear, Pass::Monthly, 5 + 24 + 5, "2002,    6,     -99.0,   -99.0"},
+        {markerYear, Pass::Monthly, 5 + 36 + 3, "    1,   15.00,    7.07,   47.14,      1.00,      0.00,      0.00"},
+        // June observed in no block.
+        {markerYear, Pass::Monthly, 5 + 36 + 3 + 5,
+         "    6,    0.00,    0.00,    0.00,      0.00,      0.00,      0.00"},
+        {markerYear, Pass::Weekly, 5 + 156 + 3, "   1,   15.00,    7.07,   47.14,      1.00,      0.00,      0.00"},
+    };
+    for (const Case& c : cases) {
+        const auto r = wetcounter::countPasses(wetcounter::readRainFile(write(c.body)));
+        const std::string& text = c.pass == Pass::Weekly    ? r.weekly
+                                  : c.pass == Pass::Monthly ? r.monthly
+                                  : c.pass == Pass::Annual  ? r.annual
+                                                            : r.seasonal;
+        const auto ls = mstest::lines(text);
+        ASSERT_LT(c.line, ls.size()) << c.expected;
+        EXPECT_EQ(ls[c.line], c.expected) << c.body.substr(0, 40);
+    }
+    // A block whose only value field is empty observed nothing either.
+    const auto a = mstest::lines(
+        wetcounter::countPasses(wetcounter::readRainFile(write("1/1/2000,\r\n1/1/2001,5\r\n"))).annual);
+    ASSERT_EQ(a.size(), 5u + 2 + 3 + 1 + 2);
+    EXPECT_EQ(a[5], "2000,    -99.00,  -99.00");
+    EXPECT_EQ(a[10], "    5.00,    0.00,    0.00,      1.00,      0.00,      0.00");
 }
 
 TEST(WetcounterNames, PeriodItemsOfTheViewButton) {

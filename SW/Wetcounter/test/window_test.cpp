@@ -105,4 +105,16 @@ TEST_F(WetcounterWindow, AFaultEndsTheRunWithoutJobEnd) {
     EXPECT_EQ(mstest::entryCount(root + "output"), 0);
 }
 
+// The four reports are written all or none: when the second cannot be written, the
+// earlier four stand as they were and no temporary file is left.
+TEST_F(WetcounterWindow, TheFourReportsAreWrittenAllOrNone) {
+    EXPECT_EQ(drive("set Text1 " + root + "data/s1.csv\nclick Process\n"), "message END OF JOB \nbeep 500 200\n");
+    write("data/s1.csv", "Station A, 1971-2000\r\nDate,RF(MM)\r\n1/1/2000,7\r\n");
+    EXPECT_EQ(driveWithFailingWrite(2, "set Text1 " + root + "data/s1.csv\nclick Process\n"),
+              "message " + root +
+                  "output/s1 Monthly wetcounter.csv: the report cannot be written: No space left on device\n"
+                  "beep 500 200\n");
+    EXPECT_EQ(mstest::entryCount(root + "output"), 4);
+}
+
 }  // namespace

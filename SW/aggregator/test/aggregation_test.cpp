@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "frame/text/fault.h"
+#include "tools/testing/daily_records.h"
 #include "tools/testing/report_lines.h"
 
 using aggregator::Mode;
@@ -29,8 +31,8 @@ TEST(AggregationReport, MonthlyCanonicalFile) {
     EXPECT_EQ(l[0], "Station A");
     EXPECT_EQ(l[1], "Year,Month,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)");
     EXPECT_EQ(l[2], "2001,1,29.8,14.2,86,41,4.9,2.5,9.1,4.0");
-    EXPECT_EQ(l[3], "2001,2,0.0,0.0,0,0,0.0,0.0,0.0,0.0");
-    EXPECT_EQ(l[13], "2001,12,0.0,0.0,0,0,0.0,0.0,0.0,0.0");
+    EXPECT_EQ(l[3], "2001,2,-99.0,-99.0,-99,-99,-99.0,-99.0,-99.0,-99.0");     // no record
+    EXPECT_EQ(l[13], "2001,12,-99.0,-99.0,-99,-99,-99.0,-99.0,-99.0,-99.0");
 }
 
 TEST(AggregationReport, BlocksFollowTheYearsAsTheyStand) {
@@ -46,14 +48,14 @@ TEST(AggregationReport, BlocksFollowTheYearsAsTheyStand) {
         }
     auto l = lines(run(in.str(), Mode::Monthly));
     ASSERT_EQ(l.size(), 2u + 36u);
-    EXPECT_EQ(l[2], "2000,1,0.0");
-    EXPECT_EQ(l[6], "2000,5,0.0");
+    EXPECT_EQ(l[2], "2000,1,-99.0");
+    EXPECT_EQ(l[6], "2000,5,-99.0");
     EXPECT_EQ(l[7], "2000,6,30.0");
     EXPECT_EQ(l[13], "2000,12,31.0");
     EXPECT_EQ(l[15], "2001,2,28.0");
     EXPECT_EQ(l[26], "2002,1,31.0");
     EXPECT_EQ(l[30], "2002,5,31.0");
-    EXPECT_EQ(l[31], "2002,6,0.0");
+    EXPECT_EQ(l[31], "2002,6,-99.0");
 
     // A year that comes back after another starts a block of its own.
     auto annual = lines(run("S\nDATE,RF(MM)\n1/1/2000,1\n1/1/2001,2\n2/1/2000,3\n", Mode::Annual));
@@ -78,7 +80,7 @@ TEST(AggregationReport, TotalAndMeanColumnsByMode) {
     EXPECT_EQ(annual[2], "2000,5.0,-98.9,30.0,66");
     auto seasonal = lines(run(in, Mode::Seasonal));
     EXPECT_EQ(seasonal[2], "2000,Winter,10.0,-98.9,30.0,66");
-    EXPECT_EQ(seasonal[3], "2000,Summer,0.0,0.0,0.0,0");
+    EXPECT_EQ(seasonal[3], "2000,Summer,-99.0,-99.0,-99.0,-99");
 }
 
 TEST(AggregationReport, WeeklyLeapDayAndYearEnd) {
@@ -89,7 +91,7 @@ TEST(AggregationReport, WeeklyLeapDayAndYearEnd) {
     ASSERT_EQ(l.size(), 2u + 52u);
     EXPECT_EQ(l[0], "Station A,");
     EXPECT_EQ(l[1], "Year,Week,RF(MM)");
-    EXPECT_EQ(l[2], "2000,1,0.0");
+    EXPECT_EQ(l[2], "2000,1,-99.0");
     EXPECT_EQ(l[2 + 8], "2000,9,4.5");
     EXPECT_EQ(l[2 + 9], "2000,10,7.0");
     EXPECT_EQ(l[2 + 50], "2000,51,9.0");
@@ -101,9 +103,9 @@ TEST(AggregationReport, SeasonalTail) {
     const std::vector<std::string> expected = {
         "S",
         "Year,Season,RF(MM)",
-        "1999,Winter,0.0",
-        "1999,Summer,0.0",
-        "1999,Southwest monsoon,0.0",
+        "1999,Winter,-99.0",
+        "1999,Summer,-99.0",
+        "1999,Southwest monsoon,-99.0",
         "1999,Northeast monsoon,5.0",
         "",
         "",
@@ -113,6 +115,77 @@ TEST(AggregationReport, SeasonalTail) {
         "Northeast monsoon : Oct-Dec",
     };
     EXPECT_EQ(l, expected);
+}
+
+// A period without an observed value is -99 in its column's pattern, as total and as
+// mean; a period observed in part keeps the total of the days it observed.
+TEST(AggregationReport, PeriodsNotObservedAreMinus99) {
+    using frame::Date;
+    using Value = std::function<std::optional<std::string>(const Date&)>;
+    const std::string day = "2.0,30.0,80", gap = "-99,-99.0,-99";
+    const Value fromJuly = [&](const Date&) { return day; };
+    const Value marchGap = [&](const Date& d) { return d.month == 3 ? gap : day; };
+    const Value yearGap = [&](const Date& d) { return d.year == 1999 ? gap : day; };
+    struct Row { int block, period; const char* text; };
+    struct Case {
+        const char* what;
+        Date from, to;
+        const Value& value;
+        Mode mode;
+        int blocks;
+        std::vector<Row> expected;
+    };
+    const Case cases[] = {
+        {"from 1 July, monthly", {7, 1, 2000}, {6, 30, 2001}, fromJuly, Mode::Monthly, 2,
+         {{0, 1, "2000,1,-99.0,-99.0,-99"},
+          {0, 6, "2000,6,-99.0,-99.0,-99"},
+          {0, 7, "2000,7,62.0,30.0,80"},
+          {1, 6, "2001,6,60.0,30.0,80"},
+          {1, 7, "2001,7,-99.0,-99.0,-99"},
+          {1, 12, "2001,12,-99.0,-99.0,-99"}}},
+        {"from 1 July, weekly", {7, 1, 2000}, {6, 30, 2001}, fromJuly, Mode::Weekly, 2,
+         {{0, 25, "2000,25,-99.0,-99.0,-99"},
+          {0, 26, "2000,26,2.0,30.0,80"},              // 25 June - 1 July: 1 July alone
+          {0, 52, "2000,52,16.0,30.0,80"},
+          {1, 26, "2001,26,12.0,30.0,80"},             // 25-30 June
+          {1, 27, "2001,27,-99.0,-99.0,-99"}}},
+        {"from 1 July, seasonal", {7, 1, 2000}, {6, 30, 2001}, fromJuly, Mode::Seasonal, 2,
+         {{0, 1, "2000,Winter,-99.0,-99.0,-99"},
+          {0, 2, "2000,Summer,-99.0,-99.0,-99"},
+          {0, 3, "2000,Southwest monsoon,184.0,30.0,80"},   // July to September: 92 days
+          {1, 3, "2001,Southwest monsoon,60.0,30.0,80"},    // June
+          {1, 4, "2001,Northeast monsoon,-99.0,-99.0,-99"}}},
+        {"from 1 July, annual", {7, 1, 2000}, {6, 30, 2001}, fromJuly, Mode::Annual, 2,
+         {{0, 1, "2000,368.0,30.0,80"}, {1, 1, "2001,362.0,30.0,80"}}},
+        {"March of -99, monthly", {1, 1, 2001}, {12, 31, 2001}, marchGap, Mode::Monthly, 1,
+         {{0, 2, "2001,2,56.0,30.0,80"}, {0, 3, "2001,3,-99.0,-99.0,-99"}, {0, 4, "2001,4,60.0,30.0,80"}}},
+        {"March of -99, weekly", {1, 1, 2001}, {12, 31, 2001}, marchGap, Mode::Weekly, 1,
+         {{0, 9, "2001,9,6.0,30.0,80"},                // 26-28 February
+          {0, 10, "2001,10,-99.0,-99.0,-99"},
+          {0, 12, "2001,12,-99.0,-99.0,-99"},
+          {0, 13, "2001,13,2.0,30.0,80"}}},            // 1 April
+        {"March of -99, seasonal", {1, 1, 2001}, {12, 31, 2001}, marchGap, Mode::Seasonal, 1,
+         {{0, 2, "2001,Summer,122.0,30.0,80"}}},       // April and May: 61 days
+        {"March of -99, annual", {1, 1, 2001}, {12, 31, 2001}, marchGap, Mode::Annual, 1,
+         {{0, 1, "2001,668.0,30.0,80"}}},              // 334 days
+        {"1999 of -99, monthly", {1, 1, 1999}, {12, 31, 2000}, yearGap, Mode::Monthly, 2,
+         {{0, 1, "1999,1,-99.0,-99.0,-99"}, {0, 12, "1999,12,-99.0,-99.0,-99"}, {1, 2, "2000,2,58.0,30.0,80"}}},
+        {"1999 of -99, weekly", {1, 1, 1999}, {12, 31, 2000}, yearGap, Mode::Weekly, 2,
+         {{0, 52, "1999,52,-99.0,-99.0,-99"}, {1, 9, "2000,9,16.0,30.0,80"}}},
+        {"1999 of -99, seasonal", {1, 1, 1999}, {12, 31, 2000}, yearGap, Mode::Seasonal, 2,
+         {{0, 4, "1999,Northeast monsoon,-99.0,-99.0,-99"}, {1, 1, "2000,Winter,120.0,30.0,80"}}},
+        {"1999 of -99, annual", {1, 1, 1999}, {12, 31, 2000}, yearGap, Mode::Annual, 2,
+         {{0, 1, "1999,-99.0,-99.0,-99"}, {1, 1, "2000,732.0,30.0,80"}}},
+    };
+    for (const auto& c : cases) {
+        auto l = lines(run("S\r\nDATE,RF(MM),MAXT(C),RH1(%)\r\n" + mstest::dailyRecords(c.from, c.to, c.value),
+                           c.mode));
+        const int periods = aggregator::periodsOf(c.mode);
+        const int tail = c.mode == Mode::Seasonal ? 6 : 0;
+        ASSERT_EQ(l.size(), static_cast<std::size_t>(2 + periods * c.blocks + tail)) << c.what;
+        for (const auto& r : c.expected)
+            EXPECT_EQ(l[static_cast<std::size_t>(2 + periods * r.block + r.period - 1)], r.text) << c.what;
+    }
 }
 
 TEST(AggregationReport, StationLineByMode) {

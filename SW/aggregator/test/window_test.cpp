@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tools/drive/session.h"
 #include "tools/testing/controls.h"
 #include "tools/testing/suite_root.h"
@@ -82,6 +85,58 @@ TEST_F(AggregatorWindow, AFaultEndsTheRunWithoutJobEnd) {
     EXPECT_NE(out.find("bad.csv line 4"), std::string::npos) << out;
     EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(root + "output/bad_Monthly.csv"));
+}
+
+const std::string kBeep = "\nbeep 500 200\n";
+
+// A report named like another station file of the batch is refused before it is written:
+// the station data stays, and nothing else is written.
+TEST_F(AggregatorWindow, ABatchNeverWritesOverOneOfItsInputs) {
+    write("output/x.csv", "Station X\r\nDATE,RF(MM)\r\n1/1/2000,1\r\n");
+    write("output/x_Annual.csv", "Station Y\r\nDATE,RF(MM)\r\n1/1/2001,2\r\n1/2/2001,3\r\n");
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "output/x.csv\nchoose Combo1 Annual\ntick Check1 1\n"
+                                   "click Process\n"),
+              "message " + root +
+                  "output/x_Annual.csv: this is an input file of this run; the result is not written over it" +
+                  kBeep);
+}
+
+// a.csv and A.CSV of one folder have reports that resolve to one file: the second is
+// refused, naming both inputs, and the first stays. A later run replaces it as ever.
+TEST_F(AggregatorWindow, OneRunWritesAReportPathOnce) {
+    write("two/a.csv", "Station a\r\nDATE,RF(MM)\r\n1/1/2000,1\r\n");
+    write("two/A.CSV", "Station A\r\nDATE,RF(MM)\r\n1/1/2000,2\r\n");
+    auto expected = files();
+    EXPECT_EQ(drive("set Text1 " + root + "two/a.csv\nchoose Combo1 Annual\ntick Check1 1\nclick Process\n"),
+              "message " + root + "output/a_Annual.csv: this run wrote the result of " + root +
+                  "two/A.CSV to this file; the result of " + root + "two/a.csv is not written over it" + kBeep);
+    expected["output/A_Annual.CSV"] = "Station A\r\nYear,RF(MM)\r\n2000,2.0\r\n";
+    EXPECT_EQ(files(), expected);
+
+    EXPECT_EQ(drive("set Text1 " + root + "two/a.csv\nchoose Combo1 Annual\nclick Process\n"),
+              "message END OF JOB \nbeep 500 200\n");
+    expected["output/A_Annual.CSV"] = "Station a\r\nYear,RF(MM)\r\n2000,1.0\r\n";
+    EXPECT_EQ(files(), expected);
+}
+
+// A FIFO or a device chosen as the input is refused as it is, never waited on or read (a
+// watchdog ends the test program should it block); a NUL in a value is shown escaped, the
+// message whole.
+TEST_F(AggregatorWindow, SpecialFilesAndControlBytesGiveAWholeMessage) {
+    ASSERT_EQ(::mkfifo((root + "data/pipe.csv").c_str(), 0600), 0);
+    using namespace std::string_literals;
+    write("data/nul.csv", "Station N\r\nDATE,RF(MM)\r\n1/1/2000,1\r\n1/2/2000,3\0"s "0.0\r\n");
+    struct Case { std::string path, message; };
+    const Case cases[] = {
+        {root + "data/pipe.csv", root + "data/pipe.csv: this is not a regular file"},
+        {"/dev/zero", "/dev/zero: this is not a regular file"},
+        {root + "data/nul.csv", root + "data/nul.csv line 4: the value \"3\\00.0\" of column RF(MM) is not a number"},
+    };
+    ::alarm(60);
+    for (const auto& c : cases)
+        EXPECT_EQ(driveChangingNothing("set Text1 " + c.path + "\nchoose Combo1 Annual\nclick Process\n"),
+                  "message " + c.message + kBeep);
+    ::alarm(0);
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ TEST_F(BasecheckWindow, FaultsStopTheRunWithAMessageAndNoReport) {
         {"short record", kLimits, kStation + "1/6/2003,1,1,1,1,1,1,1\r\n", "st.csv line 6"},
         {"MAXT beyond single precision", kLimits, kStation + "1/6/2003,1e39,1,1,1,1,1,1,1\r\n",
          "st.csv line 6: the number 1e39"},
+        // A report of head lines and limits alone would pass for a file without departures.
+        {"no record", kLimits, kStation.substr(0, kStation.find("1/5/2000")),
+         "st.csv: the file holds no daily records after its header"},
     };
     for (const Case& c : cases) {
         write(root + "support/basecheck_ranges.txt", c.limits);

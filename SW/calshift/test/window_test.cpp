@@ -77,6 +77,8 @@ TEST_F(CalshiftWindow, ABadDateStopsTheRunAtItsLine) {
         {"S\nDATE,RF\n15/01/2000,1\n31/02/2000,1\n", "c.csv line 4: "},
         // The station line is missing: the first day stands where the header belongs.
         {"DATE,RF\n15/01/2000,1\n16/01/2000,1\n", "c.csv line 2: "},
+        // No record: a result of head lines alone would pass for a converted file.
+        {"S\nDATE,RF\n", "c.csv: the file holds no daily records after its header"},
     };
     for (const auto& c : cases) {
         write(root + "data/c.csv", c.content);

@@ -70,7 +70,9 @@ TEST(DroughtWindows, RecordsEndAtTheDashesOrAfterTen) {
 // at its own line instead of taking the next line's start week as its spell length; so
 // does a number too large to be read.
 TEST(DroughtWindows, ARecordOfOtherThanFourFieldsNamesItsLine) {
-    for (const char* record : {"27,35,Vegetative", "27,35,Veg,3,9", "27,1e999,Veg,3", "27,35,Veg,-1e999"}) {
+    // A number field that holds a control byte is no number either.
+    for (const char* record : {"27,35,Vegetative", "27,35,Veg,3,9", "27,1e999,Veg,3", "27,35,Veg,-1e999",
+                               "2\x01" "7,35,Veg,3", "27,3\x02,Veg,3", "27,35,Veg,3\t"}) {
         SCOPED_TRACE(record);
         try {
             readDroughtWindows(kHead + "23,26,Sowing,2\r\n" + record + "\r\n36,39,Flowering,2\r\n-----\r\n",

@@ -158,14 +158,13 @@ TEST_F(HotspellFiles, ColdNeitherAndEmptyFiles) {
                   table +
                   lines({" 2001 ,JUN, 0 , 0 ", " 2001 ,Total, 0 , 0 ", "", " 2002 ,JUN, 0 , 0 ",
                          " 2002 ,Total, 0 , 0 ", ""}));
-    // Neither kind: one section for the first record's year.
+    // Neither kind: no report, a fault at the header line.
     const std::string neither = file("t.csv", lines({"T", "Date,TMAX", "1/5/2001,45", "1/5/2002,46"}));
-    EXPECT_EQ(run(neither, 1, 1), lines({"T", "Date,Actual,Normal,Wave"}) + table +
-                                      lines({" 2001 ,JAN, 0 , 0 ", " 2001 ,Total, 0 , 0 ", ""}));
-    // No records: one section for the year 0.
+    mstest::expectFileFault([&] { run(neither, 1, 1); }, neither, 2);
+    // No records: nothing to judge, a fault naming the file in either reading.
     const std::string empty = file("e.csv", lines({"E", "Date,MAXT(C)"}));
-    EXPECT_EQ(run(empty, 2, 3), lines({"E", "Date,Actual,Normal,Wave"}) + table +
-                                    lines({" 0 ,FEB, 0 , 0 ", " 0 ,MAR, 0 , 0 ", " 0 ,Total, 0 , 0 ", ""}));
+    mstest::expectFileFault([&] { wave::buildNormals(empty); }, empty, 0);
+    mstest::expectFileFault([&] { wave::report(empty, 2, 3, 40, wave::Normals{}, Tool::Heat); }, empty, 0);
 }
 
 TEST_F(HotspellFiles, FaultsNameFileAndLine) {

@@ -144,14 +144,14 @@ TEST_F(HydrotallyWindow, AFaultEndsTheRunWithoutJobEnd) {
     EXPECT_FALSE(std::filesystem::exists(at(kReport)));
 }
 
-// A week of the season not observed: the message names the file, the line and the week,
-// and an earlier report of the same rainfall file stays as it was.
+// A week of the season not observed: the message names the file, the line, the week and
+// its year, and an earlier report of the same rainfall file stays as it was.
 TEST_F(HydrotallyWindow, AnUnobservedWeekStopsTheRunNamingFileAndLine) {
     write(kReport, "earlier report\r\n");
     write("data/rain.csv", mstest::withLine(read("data/rain.csv"), 12, "1999,10,-99.0"));
     EXPECT_EQ(drive(filled() + "click process\n"),
-              said(root + "data/rain.csv line 12: the rainfall of week 10 is -99, not observed: the run cannot "
-                          "step over a week without a value"));
+              said(root + "data/rain.csv line 12: the rainfall of week 10 of 1999 is -99, not observed: the run "
+                          "cannot step over a week without a value; leave 1999 out of the run"));
     EXPECT_EQ(read(kReport), "earlier report\r\n");
 }
 

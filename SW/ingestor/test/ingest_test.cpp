@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/daily_records.h"
 #include "tools/testing/report_lines.h"
 
 namespace {
@@ -134,11 +136,59 @@ TEST_F(IngestRun, WeeklyTotalsCountTheFirstMatchedColumn) {
     ASSERT_EQ(lines.size(), 2u + 104u);
     EXPECT_EQ(lines[0], "Station A 17.5 N");
     EXPECT_EQ(lines[1], "Year,Week,RF(mm)");
-    EXPECT_EQ(lines[2], " 1999 , 1 , 0 ");
+    EXPECT_EQ(lines[2], " 1999 , 1 ,-99 ");                         // no record
     EXPECT_EQ(lines[53], " 1999 , 52 , 3.5 ");
     EXPECT_EQ(lines[54], " 2000 , 1 ,-95.9 ");
     EXPECT_EQ(lines[62], " 2000 , 9 , 3 ");
     EXPECT_EQ(lines[105], " 2000 , 52 , 1 ");
+}
+
+// A week without an observed value (no record, only -99) is -99, written as the file
+// writes any value; a week with observed days carries their total, one day or seven.
+TEST_F(IngestRun, WeeksNotObservedAreMinus99) {
+    using frame::Date;
+    using Value = std::function<std::optional<std::string>(const Date&)>;
+    struct Record { int block, week; const char* text; };
+    struct Case {
+        const char* what;
+        Date from, to;
+        Value value;
+        std::size_t records;
+        std::vector<Record> expected;
+    };
+    const Case cases[] = {
+        {"a record from 1 July", {7, 1, 2000}, {12, 31, 2001}, [](const Date&) { return "1.0"; }, 104,
+         {{0, 1, " 2000 , 1 ,-99 "},
+          {0, 25, " 2000 , 25 ,-99 "},                 // 18-24 June
+          {0, 26, " 2000 , 26 , 1 "},                  // 25 June - 1 July: 1 July alone
+          {0, 27, " 2000 , 27 , 7 "},
+          {0, 52, " 2000 , 52 , 8 "},                  // 24-31 December
+          {1, 1, " 2001 , 1 , 7 "},
+          {1, 26, " 2001 , 26 , 7 "}}},
+        {"March of -99", {1, 1, 2001}, {12, 31, 2001},
+         [](const Date& d) { return d.month == 3 ? "-99.0" : "2.5"; }, 52,
+         {{0, 8, " 2001 , 8 , 17.5 "},
+          {0, 9, " 2001 , 9 , 7.5 "},                  // 26 February - 4 March: 26-28 February
+          {0, 10, " 2001 , 10 ,-99 "},                 // 5-11 March
+          {0, 12, " 2001 , 12 ,-99 "},                 // 19-25 March
+          {0, 13, " 2001 , 13 , 2.5 "},                // 26 March - 1 April: 1 April alone
+          {0, 14, " 2001 , 14 , 17.5 "}}},
+        {"a year of -99", {1, 1, 1999}, {12, 31, 2000},
+         [](const Date& d) { return d.year == 1999 ? "-99" : ".5"; }, 104,
+         {{0, 1, " 1999 , 1 ,-99 "},
+          {0, 9, " 1999 , 9 ,-99 "},
+          {0, 52, " 1999 , 52 ,-99 "},
+          {1, 1, " 2000 , 1 , 3.5 "},
+          {1, 9, " 2000 , 9 , 4 "},                    // 29 February: eight days
+          {1, 52, " 2000 , 52 , 4 "}}},
+    };
+    for (const auto& c : cases) {
+        auto lines = mstest::lines(
+            run("markovchanceWeekly", "S\r\nDate,RF(MM)\r\n" + mstest::dailyRecords(c.from, c.to, c.value)));
+        ASSERT_EQ(lines.size(), 2u + c.records) << c.what;
+        for (const auto& r : c.expected)
+            EXPECT_EQ(lines[2 + 52 * r.block + r.week - 1], r.text) << c.what;
+    }
 }
 
 TEST_F(IngestRun, NamingTheColumnReplacesTheFirstCode) {
@@ -165,8 +215,12 @@ TEST_F(IngestRun, ListLookupAndResultPath) {
 }
 
 TEST_F(IngestRun, FaultsNameTheFileAndLine) {
+    using namespace std::string_literals;
     struct Case { const char* app; std::string content; long line; };
     const Case cases[] = {
+        // A text is copied as it stands, but not one holding a control byte.
+        {"rainshortfall", "S\nDate,RF\n1/1/2000,1\n1/2/2000,3\0"s "0.0\n", 4},
+        {"rainshortfall", "S\nDate,RF\n1/1/2000,tr\x01" "ace\n", 3},
         {"rainshortfall", "S\nDate,RF\n1/1/2000,1\n1/2/2000\n", 4},            // short record
         {"rainshortfall", "S\nDate,RF\n1/1/2000,1,2\n", 3},                     // a field too many
         {"markovchanceWeekly", "S\nDate,RF\n1/1/2000,1\n2/30/2000,1\n", 4},     // no calendar day

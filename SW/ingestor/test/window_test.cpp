@@ -102,7 +102,7 @@ TEST_F(IngestorWindow, WorkedExampleWritesTheWeeklySeriesFile) {
                             "click Process\n");
     EXPECT_EQ(out, std::string("dialog ") + kFilter + "\n" + msg(kJobEnd));
     std::string expected = "Station A 17.5 N\r\nYear,Week,RF(mm)\r\n 2000 , 1 , 12.5 \r\n";
-    for (int k = 2; k <= 51; ++k) expected += " 2000 , " + std::to_string(k) + " , 0 \r\n";
+    for (int k = 2; k <= 51; ++k) expected += " 2000 , " + std::to_string(k) + " ,-99 \r\n";   // no record
     expected += " 2000 , 52 , .5 \r\n";
     EXPECT_EQ(get(root + "output/stn1.csv"), expected);
 }
@@ -218,6 +218,28 @@ TEST_F(IngestorWindow, FaultsInTheInputAreShownNamingFileAndLine) {
     EXPECT_NE(out.find("4"), std::string::npos) << out;
     EXPECT_EQ(out.find(kJobEnd), std::string::npos) << out;
     EXPECT_FALSE(fsys::exists(root + "output/bad.csv"));
+}
+
+TEST_F(IngestorWindow, AnInputThatGivesNoRecordSaysSo) {
+    put(data + "e.csv", "S\nDate,RF(MM)\n");
+    put(data + "p.csv", "S\nDate,RF(MM)\n1/1/2000,1\n6/30/2000,2\n");
+    const struct {
+        std::string application, file, out;
+    } cases[] = {
+        {"rainshortfall", "e.csv", data + "e.csv: the file holds no daily records after its header"},
+        {"markovchanceWeekly", "e.csv", data + "e.csv: the file holds no daily records after its header"},
+        // The half year before 31 December makes no block of 52 weeks.
+        {"markovchanceWeekly", "p.csv",
+         data + "p.csv: no year of the file ends with its 31 December record, and a weekly series holds whole "
+                "years only"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive("choose Combo1 Rainfall Analysis\nchoose Combo2 " + c.application + "\nset Label9 " + data +
+                        c.file + "\nclick Process\n"),
+                  msg(c.out))
+            << c.application << " " << c.file;
+        EXPECT_EQ(mstest::entryCount(root + "output"), 0) << c.application << " " << c.file;
+    }
 }
 
 TEST_F(IngestorWindow, ViewOpensTheResultOfThePathLabel) {

@@ -70,9 +70,31 @@ TEST_F(LowWindow, RangeTextsThatRun) {
               std::string::npos);
     EXPECT_EQ(process("10,5,"), msg("END OF JOB "));
     EXPECT_NE(read("output/a frequency.csv").find("2000,January    ,2,2,1\r\n"), std::string::npos);
-    EXPECT_EQ(process("0,5,10", "Frequency - Range"), msg("END OF JOB "));
-    EXPECT_NE(read("output/a frequency - Range.csv").find("2000,January    ,0,0\r\n"), std::string::npos);
+    // Bands above 5 up to 10 and above 0 up to 5: 4 lies in the second, -1 in neither.
+    EXPECT_EQ(process("10,5,0", "Frequency - Range"), msg("END OF JOB "));
+    EXPECT_NE(read("output/a frequency - Range.csv").find("2000,January    ,0,1\r\n"), std::string::npos);
     EXPECT_EQ(entries("modules"), 0);
+}
+
+TEST_F(LowWindow, ARunThatCouldCountNothingSaysWhy) {
+    write("data/e.csv", "Stn E\r\nDate,MINT(C)\r\n");
+    const struct {
+        std::string script, out;
+    } cases[] = {
+        // The bands hold the values at most t(k) and above t(k + 1): ascending thresholds
+        // make none, and one threshold none either.
+        {"set fname " + root + "data/a.csv\nset Text2 0,5,10\nchoose Combo1 Frequency - Range\nclick Process\n",
+         msg("The [RANGE] box 0,5,10 makes no band for Frequency - Range: type two values or more in descending "
+             "order ")},
+        {"set fname " + root + "data/a.csv\nset Text2 5\nchoose Combo1 Occurrance\nclick Process\n",
+         msg("The [RANGE] box 5 makes no band for Occurrance: type two values or more in descending order ")},
+        {"set fname " + root + "data/e.csv\nset Text2 10,5\nchoose Combo1 Frequency\nclick Process\n",
+         msg(root + "data/e.csv: the file holds no records after its two header lines")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(c.script), c.out) << c.script;
+        EXPECT_EQ(entries("output"), 0) << c.script;
+    }
 }
 
 TEST_F(LowWindow, BatchAndView) {

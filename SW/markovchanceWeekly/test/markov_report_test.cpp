@@ -116,13 +116,19 @@ TEST(MarkovReport, MissingWeeksEqualRainAndBadValues) {
     }
 }
 
-TEST(MarkovReport, StartAfterEndGivesHeadsWithoutRows) {
+// A start week after the end week holds no week: a stop naming both, not blocks of heads.
+TEST(MarkovReport, StartAfterEndStopsWithoutAReport) {
     frame::fs::ScratchDir dir;
     const std::string input = dir.path() + "stn1.csv";
     mstest::writeFile(input, twoYears());
     Inputs in{input, "10", "4", "2000", "2001", "5"};
-    const std::string text = mstest::readFile(markovchance::runMarkov(in, dir.path()));
-    EXPECT_TRUE(text.starts_with(head("5") + kFoot)) << text;
+    try {
+        markovchance::runMarkov(in, dir.path());
+        ADD_FAILURE() << "no stop";
+    } catch (const shared::transition::BeyondTable& stop) {
+        EXPECT_STREQ(stop.what(), "Starting week 10 is after Ending week 4: no week lies between them ");
+    }
+    EXPECT_FALSE(frame::fs::exists(dir.path() + "stn1.txt"));
 }
 
 TEST(MarkovReport, ChoicesBeyondTheTablesStop) {

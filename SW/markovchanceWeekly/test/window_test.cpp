@@ -87,4 +87,23 @@ TEST_F(MarkovWindow, RunAndFault) {
     EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
 }
 
+TEST_F(MarkovWindow, AWeekRangeWithoutAWeekSaysSo) {
+    EXPECT_EQ(drive("set Text1 " + root + "data/stn.csv\nset Text2 30\nset Text3 20\nset Combo1 1999\n"
+                    "set Combo2 2000\nset Text6 1\nclick process\n"),
+              "message Starting week 30 is after Ending week 20: no week lies between them \n" + beep);
+    EXPECT_EQ(entries("output"), 0);
+}
+
+TEST_F(MarkovWindow, ViewOpensTheReportWrittenIntoAFileOfAnotherLetterCase) {
+    // spellodds names its report of station_rf_Weekly.csv in capitals; this program's name
+    // differs only in letter case, so its report goes into that file, and View opens it.
+    write("data/station_rf_Weekly.csv", read("data/stn.csv"));
+    write("output/STATION_RF_WEEKLY.txt", "spellodds report\r\n");
+    const std::string run = "set Text2 2\nset Text3 2\nset Combo1 1999\nset Combo2 2000\nset Text6 1\n";
+    EXPECT_EQ(drive("set Text1 " + root + "data/station_rf_Weekly.csv\n" + run + "click process\nclick view\n"),
+              "message END OF JOB \n" + beep + "view text " + root + "output/STATION_RF_WEEKLY.txt\n");
+    EXPECT_NE(read("output/STATION_RF_WEEKLY.txt").find("MARKOVCHANCE OF RAINFALL"), std::string::npos);
+    EXPECT_EQ(entries("output"), 1);
+}
+
 }  // namespace

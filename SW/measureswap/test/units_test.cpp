@@ -8,6 +8,7 @@
 
 #include "frame/text/fault.h"
 #include "frame/text/number_text.h"
+#include "tools/testing/report_lines.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(Conversion, PlainTextsAgreeWithTheirPatterns) {
     };
     for (long i = -99999; i <= 99999; ++i) add(i);
     for (long i = 999000; i <= 1000999; ++i) add(i);
-    EXPECT_TRUE(measureswap::convert(in, "p.csv") == want);
+    EXPECT_TRUE(mstest::sameLines(measureswap::convert(in, "p.csv"), want));
 }
 
 TEST(Conversion, WholeFile) {
@@ -190,11 +191,15 @@ TEST(Conversion, FaultsNameTheLine) {
             }
         }
     }
-    // The largest that single precision holds, as read and once converted.
-    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,3.4e38\n", "d.csv"));
-    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(FT)\n1/1/2000,1.1e36\n", "d.csv"));
-    // Trailing empty lines are passed over.
-    EXPECT_NO_THROW(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,1\n\n\n", "c.csv"));
+    // The largest that single precision holds, as read and once converted (1.1e36 ft are
+    // 3.3528e38 mm), written in full by the rain's pattern.
+    EXPECT_EQ(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,3.4e38\n", "d.csv"),
+              "S\r\n" + std::string(kHeader) + "\r\n" + recordWith(7, "34" + std::string(37, '0') + ".0") + "\r\n");
+    EXPECT_EQ(measureswap::convert("S\nDATE,RF(FT)\n1/1/2000,1.1e36\n", "d.csv"),
+              "S\r\n" + std::string(kHeader) + "\r\n" + recordWith(7, "33528" + std::string(34, '0') + ".0") + "\r\n");
+    // Trailing empty lines are passed over: one record, no more.
+    EXPECT_EQ(measureswap::convert("S\nDATE,RF(MM)\n1/1/2000,1\n\n\n", "c.csv"),
+              "S\r\n" + std::string(kHeader) + "\r\n" + recordWith(7, "1.0") + "\r\n");
 }
 
 }  // namespace

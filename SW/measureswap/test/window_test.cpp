@@ -90,6 +90,8 @@ TEST_F(MeasureswapWindow, AFaultNamesTheFileAndLineAndEndsTheRun) {
         {"S\nDate,RF(MM),SS(HR)\n1/1/2000,1,2\n1/2/2000,1\n", "a.csv line 4: "},
         // No heading names a variable of the suite.
         {"S\nDate,Rain,Tmax\n1/1/2000,1,2\n", "a.csv line 2: "},
+        // No record: a result of head lines alone would pass for a converted file.
+        {"S\nDate,RF(MM)\n", "a.csv: the file holds no daily records after its header"},
     };
     for (const auto& c : cases) {
         write(root + "data/a.csv", c.content);
@@ -98,6 +100,35 @@ TEST_F(MeasureswapWindow, AFaultNamesTheFileAndLineAndEndsTheRun) {
         EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
         EXPECT_TRUE(outputs().empty());
     }
+}
+
+// a.csv and A.CSV of one folder have results that resolve to one file: A.CSV's is written,
+// a.csv's is refused, naming both inputs.
+TEST_F(MeasureswapWindow, OneRunWritesAResultPathOnce) {
+    write(root + "data/a.csv", "Station a\r\nDate,RF(MM)\r\n1/1/2000,1\r\n");
+    write(root + "data/A.CSV", "Station A\r\nDate,RF(MM)\r\n1/1/2000,2\r\n");
+    auto expected = files();
+    EXPECT_EQ(drive("set Text1 " + root + "data/a.csv\ntick Check1 1\nclick Process\n"),
+              "message " + root + "output/a.csv: this run wrote the result of " + root +
+                  "data/A.CSV to this file; the result of " + root + "data/a.csv is not written over it\n"
+                  "beep 500 200\n");
+    expected["output/A.CSV"] = std::string("Station A\r\n") + kCanonical +
+                               "1/1/2000,-99.0,-99.0,-99,-99,-99.0,2.0,-99.0,-99.0\r\n";
+    EXPECT_EQ(files(), expected);
+}
+
+// A control byte in a value field makes it no number: the run stops at its line, the
+// byte shown escaped, and nothing is written.
+TEST_F(MeasureswapWindow, AControlByteInAValueStopsTheRun) {
+    using namespace std::string_literals;
+    write(root + "data/n.csv", "S\r\nDate,RF(MM),SS(HR)\r\n1/1/2000,3\0"s "0.0,1\r\n");
+    write(root + "data/t.csv", "S\r\nDate,RF(MM),SS(HR)\r\n1/1/2000,1,2\r\n1/2/2000,1,\x01\r\n");
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "data/n.csv\nclick Process\n"),
+              "message " + root + "data/n.csv line 3: the value \"3\\00.0\" of column RF(MM) is not a number\n"
+                                  "beep 500 200\n");
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "data/t.csv\nclick Process\n"),
+              "message " + root + "data/t.csv line 4: the value \"\\x01\" of column SS(HR) is not a number\n"
+                                  "beep 500 200\n");
 }
 
 // The named controls of the window's design after Load: kind, caption or text, shown.

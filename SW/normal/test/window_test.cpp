@@ -79,4 +79,43 @@ TEST_F(NormalWindow, RefusedFileWritesNothing) {
               std::string::npos);
 }
 
+const std::string kFour[] = {"_Daily.csv", "_week.csv", "_Month.csv", "_season.csv"};
+
+// A normals file named like another station file of the batch is refused before any of
+// the four is written.
+TEST_F(NormalWindow, ABatchNeverWritesOverOneOfItsInputs) {
+    write("output/x.csv", "Station X\r\nDATE,RF(MM)\r\n1/1/2000,1\r\n");
+    write("output/x_Daily.csv", "Station Y\r\nDATE,RF(MM)\r\n1/1/2001,2\r\n");
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "output/x.csv\ntick Check1 1\nclick Process\n"),
+              "message " + root +
+                  "output/x_Daily.csv: this is an input file of this run; the result is not written over it\n"
+                  "beep 500 200\n");
+}
+
+// a.csv and A.CSV of one folder: A.CSV's four files are written, a.csv's would resolve to
+// them and are refused, naming both inputs. The files of an earlier run are replaced.
+TEST_F(NormalWindow, OneRunWritesAReportPathOnce) {
+    write("two/A.CSV", "Station A\r\nDATE,RF(MM)\r\n1/1/2000,2\r\n");
+    EXPECT_EQ(drive("set Text1 " + root + "two/A.CSV\nclick Process\n"), "message END OF JOB \nbeep 500 200\n");
+    write("two/a.csv", "Station a\r\nDATE,RF(MM)\r\n1/1/2000,1\r\n");
+    EXPECT_EQ(mstest::entryCount(root + "output"), 4);   // A.CSV's four files, rewritten alike
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "two/a.csv\ntick Check1 1\nclick Process\n"),
+              "message " + root + "output/a_Daily.csv: this run wrote the result of " + root +
+                  "two/A.CSV to this file; the result of " + root + "two/a.csv is not written over it\n"
+                  "beep 500 200\n");
+}
+
+// The four files are written all or none: when the second cannot be written, the earlier
+// four stand as they were and no temporary file is left.
+TEST_F(NormalWindow, TheFourFilesAreWrittenAllOrNone) {
+    write("data/x.csv", "Station X\r\nDATE,RF(MM)\r\n1/1/2000,1\r\n");
+    EXPECT_EQ(drive("set Text1 " + root + "data/x.csv\nclick Process\n"), "message END OF JOB \nbeep 500 200\n");
+    write("data/x.csv", "Station X\r\nDATE,RF(MM)\r\n1/1/2000,5\r\n");
+    EXPECT_EQ(driveWithFailingWrite(2, "set Text1 " + root + "data/x.csv\nclick Process\n"),
+              "message " + root + "output/x_week.csv: the report cannot be written: No space left on device\n"
+              "beep 500 200\n");
+    for (const auto& suffix : kFour) EXPECT_TRUE(fs::exists(root + "output/x" + suffix)) << suffix;
+    EXPECT_EQ(mstest::entryCount(root + "output"), 4);
+}
+
 }  // namespace

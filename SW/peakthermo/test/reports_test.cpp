@@ -157,11 +157,8 @@ TEST_F(PeakReports, OccurranceListsEveryDayThatABandHolds) {
 }
 
 TEST_F(PeakReports, EdgeShapesOfTheTables) {
-    // Only the head lines: one section with a blank year field.
-    const std::string one = "\r\nFrequency\r\n\r\nStn A\r\n\r\nYear,Month       ,>=35\r\n" +
-                            yearLines("    ", ",    0", {}) +
-                            "    ,Total       ,    0\r\n\r\n,Grand Total       ,    0\r\n\r\n";
-    EXPECT_EQ(run(peakthermo::writeFrequency, "", {35}), one);
+    // Only the head lines: no day to count, a fault naming the file instead of a table.
+    mstest::expectFileFault([&] { run(peakthermo::writeFrequency, "", {35}); }, dir.path() + "stn.csv", 0);
 
     // An earlier year after a later one is counted into the later year's section; a single
     // threshold leaves the range table without count columns.

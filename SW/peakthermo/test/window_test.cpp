@@ -89,6 +89,26 @@ TEST_F(PeakWindow, RangeTextsThatRun) {
     EXPECT_NE(read("output/a Occurrance.csv").find("1/1/2000,,,,,,,,,,40.0\r\n"), std::string::npos);
 }
 
+TEST_F(PeakWindow, ARunThatCouldCountNothingSaysWhy) {
+    write("data/e.csv", "Stn E\r\nDate,MAXT(C)\r\n");
+    const struct {
+        std::string script, out;
+    } cases[] = {
+        // A band lies between neighbouring thresholds: one threshold, or equal ones, make none.
+        {"set fname " + root + "data/a.csv\nset Text2 40,\nchoose Combo1 Frequency - Range\nclick Process\n",
+         msg("The [RANGE] box 40, makes no band for Frequency - Range: type two values or more in ascending "
+             "order ")},
+        {"set fname " + root + "data/a.csv\nset Text2 40,40\nchoose Combo1 Occurrance\nclick Process\n",
+         msg("The [RANGE] box 40,40 makes no band for Occurrance: type two values or more in ascending order ")},
+        {"set fname " + root + "data/e.csv\nset Text2 40,41\nchoose Combo1 Frequency\nclick Process\n",
+         msg(root + "data/e.csv: the file holds no records after its two header lines")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(c.script), c.out) << c.script;
+        EXPECT_EQ(entries("output"), 0) << c.script;
+    }
+}
+
 TEST_F(PeakWindow, BatchWritesEveryLikeFileAndViewOpensTheChosenOne) {
     EXPECT_EQ(drive("set fname " + root + "data/a.csv\nset Text2 40,41\nchoose Combo1 Frequency - Range\n"
                     "tick Check1 1\nclick Process\nclick view\n"),

@@ -52,12 +52,29 @@ TEST(Selection, CalendarWindowInEveryYear) {
         {{2, 1, 1990}, {3, 31, 2000}, "2/29/1992"},
         {{2, 29, 1992}, {2, 29, 1992}, "2/29/1992"},
         {{2, 28, 1992}, {3, 1, 1992}, "2/29/1992"},
-        // Inverted day keys, or a start year after the end year: nothing.
-        {{11, 1, 1990}, {2, 28, 2000}, ""},
-        {{6, 1, 2001}, {9, 30, 1990}, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(selected(c.start, c.end), c.dates) << c.start.month << "/" << c.start.day;
+}
+
+TEST(Selection, AWindowThatSelectsNothingIsAFault) {
+    // Inverted day keys, a start year after the end year, years the file does not hold.
+    const struct {
+        Date start, end;
+        const char* what;
+    } cases[] = {
+        {{11, 1, 1990}, {2, 28, 2000}, "no record lies in the window 11/1/1990 to 2/28/2000"},
+        {{6, 1, 2001}, {9, 30, 1990}, "no record lies in the window 6/1/2001 to 9/30/1990"},
+        {{6, 1, 1980}, {9, 30, 1985}, "no record lies in the window 6/1/1980 to 9/30/1985"},
+    };
+    for (const auto& c : cases) {
+        try {
+            extract(kFile, "w.csv", kHeadings, {false, false, true, false}, c.start, c.end);
+            ADD_FAILURE() << c.what;
+        } catch (const frame::FileFault& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("w.csv: ") + c.what);
+        }
+    }
 }
 
 TEST(Selection, TickedColumnsCopiedAsRead) {

@@ -88,6 +88,27 @@ TEST_F(PeriodfetchWindow, RetrieveWritesTheExtract) {
               "Station A 17.5 N\r\nDate,RF(MM)\r\n6/1/1990,12.50\r\n9/30/2000,2\r\n");
 }
 
+TEST_F(PeriodfetchWindow, AWindowThatSelectsNothingSaysSoAndWritesNothing) {
+    const std::string ticked = load() + "check List3 2 1\n";
+    const struct {
+        std::string dates, out;
+    } cases[] = {
+        // A winter season: Nov-Dec and Jan-Feb of every year of the range.
+        {"set Text1 11/1/1990\nset Text2 2/28/2000\n",
+         "A window cannot run across the end of a year: 11/1/1990 to 2/28/2000 is two extracts, "
+         "11/1/1990 to 12/31/2000 and 1/1/1990 to 2/28/2000 "},
+        {"set Text1 6/1/2000\nset Text2 9/30/1990\n",
+         "Start Date 6/1/2000 is in a later year than End Date 9/30/1990: no year lies between them "},
+        // The file holds 1990 to 2000.
+        {"set Text1 6/1/1980\nset Text2 9/30/1985\n",
+         root + "data/a.csv: no record lies in the window 6/1/1980 to 9/30/1985"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(ticked + c.dates + "click Retrive\n"), kFilter + "message " + c.out + "\n") << c.dates;
+        EXPECT_EQ(entries("output"), 0) << c.dates;
+    }
+}
+
 TEST_F(PeriodfetchWindow, AnInputInTheOutputFolderIsRefused) {
     write(root + "output/o.csv", kStation);
     const std::string out = drive("dialog " + root + "output/o.csv\nclick browse\ncheck List3 1 1\n"

@@ -70,7 +70,6 @@ TEST(FlaggedCellReport, TitleAndHeadingsAsTheyStand) {
          lines({"abc", "DATE      ,max t,Rf (mm),PET"})},
         {"header without a comma", "S\nDATE\n1/1/2000\n1/2/2000\n",
          lines({"S", "DATE      "})},
-        {"header only", "S\nDATE,RF\n", lines({"S", "DATE      ,RF"})},
     };
     for (const Case& c : cases) EXPECT_EQ(report(c.input), c.head + kClosing) << c.label;
 }
@@ -99,6 +98,8 @@ TEST(FlaggedCellReport, HeadersAndRecordsTheScreenRefuses) {
         {"last record short", "S\nDATE,MAXT,MINT\n1/1/2000,30,20\n1/2/2000,30\n", 4, ""},
         {"record too long", "S\nDATE,RF\n1/1/2000,3,4\n1/2/2000,3\n", 3, ""},
         {"no header line", "S\n", -1, ""},
+        // Without a record nothing could be flagged: no report of head lines alone.
+        {"header only", "S\nDATE,RF\n", 0, "the file holds no daily records after its header"},
     };
     for (const Case& c : cases) {
         try {

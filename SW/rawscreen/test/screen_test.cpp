@@ -130,6 +130,9 @@ TEST(Screen, EveryTestOnACanonicalDay) {
         {"non-numeric replaces two points", {{"RF", "1.2.x"}}, {{"RF", "1.2.x [Non numeric]"}}},
         {"letter after digits", {{"RF", "25a"}}, {{"RF", "25a [Non numeric]"}}},
         {"minus inside digits passes", {{"RF", "1-2"}}, {}},
+        // A number's other forms are no plain digits: an exponent, a plus sign.
+        {"exponent", {{"RF", "1E1"}}, {{"RF", "1E1 [Non numeric]"}}},
+        {"plus sign", {{"WS", "+5"}}, {{"WS", "+5 [Non numeric]"}}},
         {"non-numeric maximum then below minimum",
          {{"MAXT", "abc"}},
          {{"MAXT", "abc [ MaxT < MinT ]"}, {"MINT", "20 [ MinT > MaxT ]"}}},

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SW/rawscreen/test/fixtures.h"
 #include "frame/platform/files.h"
@@ -83,7 +85,7 @@ TEST_F(RawscreenWindow, ProcessShowsTheReportPathAndViewOpensIt) {
 TEST_F(RawscreenWindow, BatchScreensEveryLikeFileOfTheFolder) {
     write(root + "data/b.csv", station);
     write(root + "data/A.CSV", "S\nDATE,RF\n1/1/2000,-1\n");
-    write(root + "data/c.csv", "T\nDATE\n");
+    write(root + "data/c.csv", "T\nDATE\n1/1/2000\n");
     write(root + "data/notes.txt", "not a station file");
     std::string out = drive("set Text1 " + root + "data/b.csv\ntick Check1 1\nclick Command1\n"
                             "show Text1\n");
@@ -107,6 +109,8 @@ TEST_F(RawscreenWindow, FaultsStopTheRunWithAMessageAndNoReport) {
          "\"ten\""},
         {"two maxima", test::kRangesText, "S\nDATE,MAXT(C),max t\n1/1/2000,30,20\n",
          "2 MAXT and 0 MINT"},
+        {"no record", test::kRangesText, "S\nDATE,RF(MM)\n",
+         "s.csv: the file holds no daily records after its header"},
     };
     for (const Case& c : cases) {
         write(root + "support/rawscreen_RANGES.txt", c.ranges);
@@ -116,6 +120,25 @@ TEST_F(RawscreenWindow, FaultsStopTheRunWithAMessageAndNoReport) {
         EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << c.label;
         EXPECT_EQ(reports(), 0) << c.label;
     }
+}
+
+// A FIFO in the ranges file's place is refused, never waited on (a watchdog ends the test
+// program should it block); a value that holds a control byte is no text to screen: the
+// run stops at its line, the byte shown escaped. No report, every file as it was.
+TEST_F(RawscreenWindow, AFifoForTheRangesFileOrAControlByteInAValueStopsTheRun) {
+    using namespace std::string_literals;
+    write(root + "data/s.csv", "S\r\nDATE,MAXT(C),MINT(C)\r\n1/1/2000,30,20\r\n1/2/2000,3\0"s "0,20\r\n");
+    const std::string run = "set Text1 " + root + "data/s.csv\nclick Command1\n";
+    EXPECT_EQ(driveChangingNothing(run), "message " + root + "data/s.csv line 4: the value \"3\\00\" of column "
+                                                            "MAXT(C) is not a number\nbeep 500 200\n");
+
+    fsys::remove(root + "support/rawscreen_RANGES.txt");
+    ASSERT_EQ(::mkfifo((root + "support/rawscreen_RANGES.txt").c_str(), 0600), 0);
+    write(root + "data/s.csv", station);
+    ::alarm(60);
+    EXPECT_EQ(driveChangingNothing(run), "message " + root + "support/rawscreen_RANGES.txt: this is not a regular "
+                                                            "file\nbeep 500 200\n");
+    ::alarm(0);
 }
 
 }  // namespace

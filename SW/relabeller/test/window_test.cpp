@@ -141,8 +141,14 @@ TEST_F(RelabellerWindow, TrialCopiesNothingRenameCopiesAndReplaces) {
     EXPECT_EQ(shown(out, "newfil"), "st01_a.csv");
     EXPECT_EQ(shown(out, "filnam"), root + "data/st01.csv");
     EXPECT_EQ(copies(), 0);
-    // Any run kind other than exactly "Rename" only shows the name.
-    drive(pick + "set Combo3 rename\nclick Process\n");
+    // A typed run kind other than exactly "Trial" or "Rename" is refused: it neither shows
+    // a name nor copies, and the job does not end.
+    out = drive(pick + "set Combo3 rename\nclick Process\nshow newfil\n");
+    EXPECT_NE(out.find("message Process [rename] NOT recognised: choose Trial or Rename; nothing was renamed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
+    EXPECT_EQ(shown(out, "newfil"), "");
     EXPECT_EQ(copies(), 0);
 
     write(root + "output/st01_a.csv", "an older copy");
@@ -202,6 +208,25 @@ TEST_F(RelabellerWindow, RefusalsGiveAMessageInsteadOfTheJobEnd) {
     }
     EXPECT_EQ(frame::fs::readText(root + "output/st01.csv"), "the user's own");
     EXPECT_EQ(copies(), 1);
+}
+
+// A rule that gives several files one name: the first copy is made, the second is
+// refused naming both inputs, instead of the job-end message. A copy from before the run
+// is replaced as ever.
+TEST_F(RelabellerWindow, OneRunCopiesToANameOnce) {
+    for (const char* n : {"1", "2", "3"}) write(root + "st/st" + n + ".csv", std::string("Station ") + n + "\r\n");
+    write(root + "output/st.csv", "a copy of an earlier run");
+    auto expected = files();
+    const std::string out = drive("set filnam " + root + "st/st1.csv\ntick Check1 1\nchoose Combo1 Crop\n"
+                                  "choose Combo2 Characters\nset Text1 3\nset Text2 1\nchoose Combo3 Rename\n"
+                                  "click Process\nshow newfil\n");
+    EXPECT_EQ(out.substr(0, out.find('\n', out.find('\n') + 1) + 1),
+              "message " + root + "output/st.csv: this run wrote the result of " + root +
+                  "st/st1.csv to this file; the result of " + root + "st/st2.csv is not written over it\n"
+                  "beep 500 200\n");
+    EXPECT_EQ(shown(out, "newfil"), "st.csv");
+    expected["output/st.csv"] = "Station 1\r\n";
+    EXPECT_EQ(files(), expected);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "frame/platform/files.h"
 #include "frame/text/fault.h"
+#include "tools/testing/report_lines.h"
 #include "tools/testing/suite_root.h"
 
 namespace {
@@ -173,8 +174,19 @@ TEST_F(SeasonReport, TrfRunsIntoTheFollowingYear) {
 TEST_F(SeasonReport, PetTypeAndFaults) {
     Params p = weeks(15, 30, 25);
     p.awhc = 100;
-    // Only "Actual" exactly reads PET year by year; a one-year file is then too short.
-    EXPECT_NO_THROW(seasonreach::seasonReport({at("pet.csv"), at("rain.csv"), "actual"}, p));
+    // Only "Actual" exactly reads PET year by year: "actual" balances every year against the
+    // file's first PET year (10 a week), as "Normal" does, also where later years differ, and
+    // is echoed as typed. A one-year file is too short for "Actual".
+    mstest::writeFile(at("pet3.csv"), weeklyFile("P", {{2000, year(10)}, {2001, year(10)}, {2002, year(50)}}));
+    for (const char* pet : {"pet3.csv", "pet.csv"}) {
+        SCOPED_TRACE(pet);
+        const auto l = mstest::lines(seasonreach::seasonReport({at(pet), at("rain.csv"), "actual"}, p));
+        ASSERT_EQ(l.size(), 20u);
+        EXPECT_EQ(l[7], "  1990     20     30        11        110.0");
+        EXPECT_EQ(l[8], "  1991       NO GROWING SEASON ");
+        EXPECT_EQ(l[9], "  1992     22     40        19        190.0");
+        EXPECT_EQ(l[14], "PET Type                         actual");
+    }
     try {
         seasonreach::seasonReport({at("pet.csv"), at("rain.csv"), "Actual"}, p);
         ADD_FAILURE() << "no fault";
@@ -220,13 +232,19 @@ TEST_F(SeasonReport, UnobservedOrBadValueOfTheBalanceStopsTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
         SetUp();
+        // The fourth year, not used, would leave 1992 without a season (PET 50 a week).
         mstest::writeFile(at("peta.csv"), weeklyFile("PET", {{2000, year(10)}, {2001, year(10)}, {2002, year(10)},
-                                                             {2003, year(10)}}));
+                                                             {2003, year(50)}}));
         mstest::writeFile(at(c.file), mstest::withLine(mstest::readFile(at(c.file)), c.line, c.text));
         const seasonreach::Inputs in{at(c.yearly ? "peta.csv" : "pet.csv"), at("rain.csv"),
                                      c.yearly ? "Actual" : "Normal"};
         if (!c.stops) {
-            EXPECT_NO_THROW(seasonreach::seasonReport(in, p));
+            // The years balanced are those of PET 10 a week.
+            const auto l = mstest::lines(seasonreach::seasonReport(in, p));
+            ASSERT_EQ(l.size(), 20u);
+            EXPECT_EQ(l[7], "  1990     20     30        11        110.0");
+            EXPECT_EQ(l[8], "  1991       NO GROWING SEASON ");
+            EXPECT_EQ(l[9], "  1992     22     40        19        190.0");
             continue;
         }
         mstest::expectFileFault([&] { seasonreach::seasonReport(in, p); }, at(c.file), c.line);

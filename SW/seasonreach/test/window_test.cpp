@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/text/number_text.h"
-#include "frame/text/text_util.h"
 #include "tools/drive/session.h"
 #include "tools/testing/controls.h"
 #include "tools/testing/suite_root.h"
@@ -71,12 +70,34 @@ TEST_F(SeasonreachWindow, TestsStopAtTheFirstFailure) {
     EXPECT_EQ(entries("output"), 0);
 }
 
+TEST_F(SeasonreachWindow, ARunThatCanFindNoSeasonSaysWhy) {
+    // Rain equal to the PET keeps the index at 1: a season starts at EWS and never ends
+    // within the year.
+    write("data/one.csv", weekly("R", 1990, 1, 10));
+    const struct {
+        std::string script, text;
+    } cases[] = {
+        {boxes("30") + "set Text3 60\n", " EWS Value should be < 53 "},
+        {boxes("30") + "set Text3 10\nset Text4 5\n", " LWS 5 is before EWS 10: no week can start a season "},
+        {boxes("30") + "set Text2 " + root + "data/one.csv\n",
+         root + "data/one.csv: the season of 1990, the file's only year, runs on past week 52: no later year holds "
+                "its end"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(c.script + "choose Combo1 Normal\nclick Process\n"), "message " + c.text + "\nbeep 500 200\n")
+            << c.text;
+        EXPECT_EQ(entries("output"), 0) << c.text;
+    }
+}
+
 TEST_F(SeasonreachWindow, RunViewAndDropDown) {
     EXPECT_EQ(drive("click view\n"), "view text outputfile\n");
     // EWE 104 passes; a text that is not a number passes as 0.
     std::unique_ptr<frame::Form> w = make_window_seasonreach();
     const std::string out = frame::drive::run(*w, root, boxes("104") + "set Combo1 Normal\nclick Process\nclick view\n");
-    const std::string report = frame::upper(root + "output/") + "RAIN.txt";
+    // The report's name is in capitals, folders included; View opens the file as it
+    // stands on disk.
+    const std::string report = root + "output/RAIN.txt";
     EXPECT_EQ(out, "message     J O B   E N D \nbeep 500 200\nview text " + report + "\n");
     const std::string text = read("output/RAIN.txt");
     EXPECT_NE(text.find("  1990     10    104        95"), std::string::npos) << text;
@@ -88,7 +109,7 @@ TEST_F(SeasonreachWindow, RunViewAndDropDown) {
 // The view button follows the new report once the PET file has been read whole: a PET
 // file that cannot be read leaves it on the last one, a rainfall file that cannot does not.
 TEST_F(SeasonreachWindow, ViewFollowsTheReportOnceThePetFileIsRead) {
-    const std::string report = frame::upper(root + "output/") + "NONE.txt";
+    const std::string report = root + "output/NONE.txt";   // the existing folders' own names
     std::unique_ptr<frame::Form> w = make_window_seasonreach();
     std::string out = frame::drive::run(*w, root, boxes("30") + "set Combo1 Normal\nset Text1 " + root +
                                                       "data/none.csv\nset Text2 " + root + "data/none.csv\nclick Process\n");

@@ -175,7 +175,8 @@ TEST_F(ReportRun, ActualPetRunsInStep) {
 // A -99 (in any written form) or a text that is not a number in a rainfall or PET value
 // that a pass uses stops the run naming the file and line, and no report is written. With
 // a type code below 4 only the PET file's first year is used, with code 2 only the
-// rainfall file's first year.
+// rainfall file's first year. Rain is 5 a week against half a PET of 8, but 0 in week 2 of
+// 2000: a PET of -99 there, if it were used, would keep that week wet.
 TEST_F(ReportRun, UnobservedOrBadValueOfAUsedWeekStopsTheRun) {
     struct Case {
         const char* file;
@@ -183,27 +184,42 @@ TEST_F(ReportRun, UnobservedOrBadValueOfAUsedWeekStopsTheRun) {
         const char* text;
         int code;
         bool stops;
+        std::vector<std::string> report;   // the report of a run that does not stop
     } cases[] = {
         {"rain.csv", 3, "1999,1,-99", 3, true},
         {"rain.csv", 56, "2000,2,-99.0", 3, true},
-        {"rain.csv", 56, "2000,2,-99.0", 2, false},    // only the first year is a pass
+        // Only the first year is a pass: wet from week 1 to 52, no period.
+        {"rain.csv", 56, "2000,2,-99.0", 2, false,
+         {"", "", "     seasonspan method", "", "     Station : Station A 17.5N",
+          "     ========================", "     Starting Ending Duration", "         Week   Week  (Weeks)",
+          "     ========================", "     ------------------------", "     Total             0", "",
+          "     ========================", ""}},
         {"rain.csv", 3, "1999,1,abc", 2, true},
         {"pet.csv", 4, "1999,2,-99.00", 3, true},
-        {"pet.csv", 56, "2000,2,-99", 3, false},       // the first PET year serves every pass
+        // The first PET year serves every pass: 2000's week 1 is a period, week 2 closes it.
+        {"pet.csv", 56, "2000,2,-99", 3, false,
+         {"", "", "     seasonspan method", "", "     Station : Station A 17.5N",
+          "     =============================", "     Year Starting Ending Duration",
+          "              Week   Week  (Weeks)", "     =============================",
+          "     -----------------------------", "     Total                  0", "",
+          "     2000       1     1     1", "     -----------------------------", "     Total                  1", "",
+          "     =============================", "", "     Summary", "     ===============", "     Year  Duration",
+          "           (Weeks)", "     ===============", "     1999       0", "     2000       1",
+          "     ===============", "", "     PPT : ACTUAL", "     PET : ACTUAL"}},
         {"pet.csv", 56, "2000,2,-99", 4, true},
         {"pet.csv", 3, "1999,1,x", 4, true},
     };
     const std::string report = dir.path() + "report.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
-        const std::string rain = file("rain.csv", weekly("Year,Week,RF", 1999, {{}, {}}, 5));
+        const std::string rain = file("rain.csv", weekly("Year,Week,RF", 1999, {{}, {{2, 0}}}, 5));
         const std::string pet = file("pet.csv", weekly("Year,Week,PET", 1999, {{}, {}}, 8));
         const std::string path = dir.path() + c.file;
         file(c.file, mstest::withLine(mstest::readFile(path), c.line, c.text));
         std::filesystem::remove(report);
         if (!c.stops) {
-            EXPECT_NO_THROW(writeReport(rain, pet, c.code, report));
-            EXPECT_TRUE(std::filesystem::exists(report));
+            writeReport(rain, pet, c.code, report);
+            EXPECT_EQ(mstest::lines(mstest::readFile(report)), c.report);
             continue;
         }
         mstest::expectFileFault([&] { writeReport(rain, pet, c.code, report); }, path, c.line);

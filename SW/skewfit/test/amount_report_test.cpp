@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frame/text/fault.h"
 
 namespace {
@@ -96,6 +98,88 @@ TEST(AmountReport, WeekOfIdenticalYears) {
     EXPECT_EQ(lines[64], "Data period  1991 - 1997 (7 years)");
 }
 
+// Each period is fitted over the years that observed it, the annual total over the years
+// with all 52 weeks observed; a period observed in fewer than two years shows -99 and the
+// report goes on. Weeks 6 to 8 (normal approximation) show the period's own n by hand: a
+// dry week over 2 years has sd = sqrt 2 (0.0, 0.0, 0.0, 2.0, 2.8), over 3 years sd =
+// sqrt 1.5 (0.0, 0.2, 0.0, 1.8, 2.6); 4 and 8 mm give x1 = 7, sd = sqrt 10 (7 - 1.28155 sd
+// = 2.9, 7 - 0.67448 sd = 4.9, the mean 6.0, 9.1, 11.1). The gamma amounts of rainy weeks
+// and of the annual totals are those of an independent derivation of the fit over the
+// observed years; each mean is the observed years' mean.
+TEST(AmountReport, PeriodsFittedOverTheYearsThatObservedThem) {
+    // Rain of a few weeks, 0 elsewhere: rain[w] lists the years' values. A week not
+    // observed is written -99, in 2002 -99.00.
+    using Rain = std::map<int, std::map<std::string, std::string>>;
+    auto file = [](std::vector<std::string> years, Rain rain, auto notObserved) {
+        return seriesFile("S", years, [=](const std::string& y, int w) {
+            if (notObserved(y, w)) return std::string(y == "2002" ? "-99.00" : "-99");
+            const auto week = rain.find(w);
+            if (week == rain.end() || !week->second.count(y)) return std::string("0");
+            return week->second.at(y);
+        });
+    };
+    const std::vector<std::string> three = {"2000", "2001", "2002"};
+    // The record starts in week 26 of 2000, as a daily record from 1 July gives it.
+    const std::string midYear =
+        file(three, {{6, {{"2001", "4"}, {"2002", "8"}}},
+                     {20, {{"2001", "10"}, {"2002", "30"}}},
+                     {30, {{"2000", "10"}, {"2001", "20"}, {"2002", "30"}}}},
+             [](const std::string& y, int w) { return y == "2000" && w <= 25; });
+    // Weeks 10 to 13 of 2001 (March) not observed.
+    const std::string gapMonth =
+        file(three, {{8, {{"2000", "2"}, {"2001", "4"}, {"2002", "6"}}}, {11, {{"2000", "12"}, {"2002", "20"}}}},
+             [](const std::string& y, int w) { return y == "2001" && w >= 10 && w <= 13; });
+    // 2001 not observed at all.
+    const std::string markerYear =
+        file(three, {{6, {{"2000", "4"}, {"2002", "8"}}}, {20, {{"2000", "10"}, {"2002", "30"}}}},
+             [](const std::string& y, int) { return y == "2001"; });
+    // Two years, the second not observed: no period has two years.
+    const std::string oneYear = file({"2000", "2001"}, {{20, {{"2000", "5"}}}},
+                                     [](const std::string& y, int) { return y == "2001"; });
+    // Weeks 1, 2 and 3 of 2000, 2001 and 2002 not observed: every week has two years, the
+    // annual total none.
+    const std::string noWholeYear = file(three, {}, [](const std::string& y, int w) {
+        return w == std::stoi(y) - 1999;
+    });
+    const std::string dry = "0.5      0.7      0.9      1.3      1.6      0.0";
+    const std::string none = "  -99.0    -99.0    -99.0    -99.0    -99.0    -99.0";
+    struct Case {
+        const std::string& file;
+        std::size_t line;   // week w at 8 + w, the annual line at 62
+        std::string expected;
+    } cases[] = {
+        {midYear, 9, "     1      " + dry},
+        {midYear, 14, "     6      2.9      4.9      6.0      9.1     11.1      6.0"},
+        {midYear, 15, "     7      0.0      0.0      0.0      2.0      2.8      0.0"},
+        {midYear, 28, "    20      9.2     13.4     19.3     26.8     35.0     20.0"},   // 10, 30
+        {midYear, 38, "    30     11.0     14.8     19.8     26.0     32.5     20.0"},   // 10, 20, 30
+        {midYear, 62, "Annual     31.4     39.5     50.1     62.4     75.1     51.0"},   // 34, 68
+        {midYear, 64, "Data period  2000 - 2002 (3 years)"},
+        {gapMonth, 14, "     6      0.0      0.2      0.0      1.8      2.6      0.0"},
+        // 2, 4, 6: x1 = 5, sd = sqrt 5.5: 2.0, 3.4, the mean 4.0, 6.6, 8.0.
+        {gapMonth, 16, "     8      2.0      3.4      4.0      6.6      8.0      4.0"},
+        {gapMonth, 18, "    10      " + dry},
+        {gapMonth, 19, "    11     12.1     14.1     16.7     19.5     22.3     16.0"},   // 12, 20
+        {gapMonth, 62, "Annual     13.7     16.6     20.4     24.7     29.1     20.0"},   // 14, 26
+        {markerYear, 14, "     6      2.9      4.9      6.0      9.1     11.1      6.0"},
+        {markerYear, 28, "    20      9.2     13.4     19.3     26.8     35.0     20.0"},
+        {markerYear, 62, "Annual     12.8     17.9     25.1     34.0     43.7     26.0"},   // 14, 38
+        {markerYear, 64, "Data period  2000 - 2002 (3 years)"},
+        {oneYear, 9, "     1  " + none},
+        {oneYear, 28, "    20  " + none},
+        {oneYear, 62, "Annual  " + none},
+        {oneYear, 64, "Data period  2000 - 2001 (2 years)"},
+        {noWholeYear, 9, "     1      " + dry},
+        {noWholeYear, 16, "     8      0.0      0.2      0.0      1.8      2.6      0.0"},
+        {noWholeYear, 62, "Annual  " + none},
+    };
+    for (const Case& c : cases) {
+        const auto lines = linesOf(amountReport(readSeries(c.file, "s.csv")));
+        ASSERT_EQ(lines.size(), 65u);
+        EXPECT_EQ(lines[c.line], c.expected);
+    }
+}
+
 TEST(AmountReport, FaultsNameFileAndLine) {
     auto zero = [](auto&, int) { return std::string("0"); };
     struct Case {
@@ -103,14 +187,6 @@ TEST(AmountReport, FaultsNameFileAndLine) {
     };
     const Case cases[] = {
         {seriesFile("S", {"2000"}, zero), "bad.csv"},   // one year: no spread to fit
-        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
-             return std::string(y == "2001" && w == 3 ? "-99" : "0");
-         }),
-         "bad.csv line 57: -99 marks a week not observed"},
-        {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
-             return std::string(y == "2000" && w == 52 ? "-99.00" : "0");
-         }),
-         "bad.csv line 54: -99 marks a week not observed"},
         {seriesFile("S", {"2000", "2001"}, [](const std::string& y, int w) {
              return std::string(y == "2000" && w == 52 ? "-1" : "0");
          }),

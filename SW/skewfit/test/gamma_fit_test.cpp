@@ -138,4 +138,35 @@ TEST(GammaFit, AmountsSitAtTheirLevels) {
         EXPECT_NEAR(lowerP(p.q[k - 1] * rate), skewfit::kLevelPercent[k - 1] / 100, 2e-3) << k;
 }
 
+// A year marked -99 in a period leaves that period's fit: the fit is that of the other
+// years alone, the other periods keep every year, and a period left with one year has -99
+// as its mean and every amount.
+TEST(GammaFit, YearsNotObservedLeaveThePeriodsFit) {
+    auto table = [](std::vector<double> week20, std::vector<double> week30) {
+        std::vector<YearRow> rows;
+        for (std::size_t y = 0; y < week20.size(); ++y) {
+            YearRow row{};
+            row[19] = week20[y];
+            row[29] = week30[y];
+            row[0] = y == 1 ? -99 : 0;   // week 1 observed in the first and third year only
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const auto marked = fitAmounts(table({10, -99, 30}, {5, 9, 40}));
+    const auto kept = fitAmounts(table({10, 30}, {5, 40}));
+    const auto whole = fitAmounts(table({10, 20, 30}, {5, 9, 40}));
+    EXPECT_EQ(marked[19].mean, 20);
+    EXPECT_EQ(marked[19].q, kept[19].q);
+    EXPECT_EQ(marked[29].q, whole[29].q);
+    EXPECT_EQ(reported(marked[0]), (std::vector<std::string>{"0.5", "0.7", "0.9", "1.3", "1.6", "0.0"}));
+
+    const auto single = fitAmounts(table({10, -99}, {5, -99}));
+    for (int w : {20, 30}) {
+        EXPECT_EQ(single[w - 1].mean, -99) << w;
+        for (double q : single[w - 1].q) EXPECT_EQ(q, -99) << w;
+    }
+    EXPECT_EQ(reported(single[0])[5], "-99.0");   // week 1: the first year alone
+}
+
 }  // namespace

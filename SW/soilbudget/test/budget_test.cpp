@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/text/fault.h"
@@ -114,8 +115,10 @@ TEST_F(Budget, RangeOfYearsAndCarriedStore) {
     ASSERT_EQ(l.size(), 58u);
     EXPECT_EQ(l[29 + 13], "    1    50.0    50.0    60.0    50.0     0.0     0.0    1.00    0.00    0.60");
 
-    // A start after the end: no pages.
-    EXPECT_EQ(soilbudget::budgetReport(choices("Normal", 1992, 1991)), "");
+    // A start after the end, or a range before the file's years, meets no year: a fault
+    // naming the rainfall file, not a report without pages.
+    for (const auto& [start, end] : {std::pair{1992, 1991}, std::pair{1980, 1989}})
+        mstest::expectFileFault([&] { soilbudget::budgetReport(choices("Normal", start, end)); }, at("rain.csv"), 0);
 
     // A rainfall file of head lines only has no year at all: a fault, not an empty report.
     write("empty.csv", "Station A\r\nYear,Month,RF\r\n");
@@ -197,12 +200,15 @@ TEST_F(Budget, UnobservedOrBadValueOfABalancedMonthStopsTheRun) {
         {"rain.csv", 3, "1990,1,-99", "Normal", 1991, 1992, false},     // passed over
         {"rain.csv", 28, "1992,2,-99.00", "Normal", 1990, 1991, false}, // after the end year
         {"rain.csv", 3, "1990,1,x", "Normal", 1990, 1992, true},
+        {"rain.csv", 26, "1991,12,-99", "Normal", 1990, 1992, true},   // December
         {"petn.csv", 4, "2,-99", "Normal", 1990, 1992, true},
         {"petn.csv", 4, "2 , -99.00", "Normal", 1992, 1992, true},
         {"petn.csv", 4, "2,abc", "Normal", 1990, 1992, true},
+        {"petn.csv", 14, "12,-99", "Normal", 1990, 1992, true},          // December
         {"peta.csv", 16, "1991,2,-99.0", "Actual", 1990, 1992, true},
         {"peta.csv", 3, "1990,1,-99", "Actual", 1991, 1992, false},    // passed over
         {"peta.csv", 3, "1990,1,?", "Actual", 1990, 1992, true},
+        {"peta.csv", 26, "1991,12,-99.0", "Actual", 1990, 1992, true},   // December
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.file) + " line " + std::to_string(k.line) + ": " + k.text);

@@ -119,6 +119,23 @@ TEST_F(SoilbudgetWindow, UnknownPetTypeSaysSoAndWritesNothing) {
     EXPECT_EQ(entries("output"), 0);
 }
 
+TEST_F(SoilbudgetWindow, ARangeThatMeetsNoYearSaysSoAndWritesNothing) {
+    const std::string choices = "set Text2 " + root + "data/rain.csv\nset Text1 " + root +
+                                "data/pet.csv\nset Text3 50\nset Text4 100\nchoose Combo3 Normal\n";
+    const struct {
+        std::string years, out;
+    } cases[] = {
+        {"set Combo1 1996\nset Combo2 1995\n", "Starting Year 1996 is after Ending Year 1995: no year lies between them "},
+        // The file holds 1990 and 1991.
+        {"set Combo1 1980\nset Combo2 1985\n", root + "data/rain.csv: the rainfall file holds no year from 1980 to 1985"},
+        {"set Combo1 1992\nset Combo2 1999\n", root + "data/rain.csv: the rainfall file holds no year from 1992 to 1999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(choices + c.years + "click process\n"), "message " + c.out + "\nbeep 500 200\n") << c.years;
+        EXPECT_EQ(entries("output"), 0) << c.years;
+    }
+}
+
 TEST_F(SoilbudgetWindow, AFaultEndsTheRunWithoutJobEnd) {
     write("data/rain.csv", "S\r\nYear,Month,RF\r\n1990,1,5\r\n");
     const std::string out = drive(filled("choose Combo3 Normal\nclick process\n"));

@@ -106,15 +106,19 @@ TEST(SpellReport, MissingWeeksEqualRainAndBadValues) {
     }
 }
 
-TEST(SpellReport, OneWeekGivesHeadsWithoutRows) {
+// One week starts no spell of two: a stop naming the week, not blocks of heads.
+TEST(SpellReport, OneWeekStopsWithoutAReport) {
     frame::fs::ScratchDir dir;
     const std::string input = dir.path() + "stn1.txt";
     mstest::writeFile(input, threeYears());
     frame::fs::ScratchDir out;
-    const std::string report =
+    try {
         spellodds::runSpells(Inputs{input, "7", "7", "2000", "2002", ".5"}, out.path());
-    EXPECT_EQ(report, out.path() + "STN1.TXT");
-    EXPECT_EQ(mstest::readFile(report), head(".5") + kFoot);
+        ADD_FAILURE() << "no stop";
+    } catch (const shared::transition::BeyondTable& stop) {
+        EXPECT_STREQ(stop.what(), "Starting week 7 and Ending week 7 hold one week: a spell runs over two weeks or more ");
+    }
+    EXPECT_EQ(mstest::entryCount(out.path()), 0);
 }
 
 // No year of the file in the chosen range: the run stops naming the input, writes nothing.

@@ -98,4 +98,19 @@ TEST_F(SpellWindow, RunViewAndFaults) {
     EXPECT_EQ(out.find("END OF JOB"), std::string::npos) << out;
 }
 
+TEST_F(SpellWindow, AWeekRangeWithoutASpellSaysSo) {
+    const std::string file = "set Text1 " + root + "data/stn.csv\nset Combo1 1999\nset Combo2 2000\nset Text6 1\n";
+    const struct {
+        std::string weeks, out;
+    } cases[] = {
+        {"set Combo3 30\nset Combo4 20\n", "Starting week 30 is after Ending week 20: no week lies between them "},
+        {"set Combo3 20\nset Combo4 20\n",
+         "Starting week 20 and Ending week 20 hold one week: a spell runs over two weeks or more "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drive(file + c.weeks + "click Process\n"), "message " + c.out + "\n" + beep) << c.weeks;
+        EXPECT_EQ(entries("output"), 0) << c.weeks;
+    }
+}
+
 }  // namespace

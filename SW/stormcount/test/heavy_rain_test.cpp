@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/text/fault.h"
+#include "tools/testing/file_fault.h"
 
 namespace {
 
@@ -73,15 +74,10 @@ TEST(HeavyRain, ConsolidatedReportBlocksPerYear) {
     EXPECT_EQ(season.number, 3);
 }
 
-// A file without records gives one block for year 0.
+// A file without records has nothing to count: a fault naming it, not a block for year 0.
 TEST(HeavyRain, ConsolidatedWithoutRecords) {
     Season season;
-    std::vector<std::string> expected = consolidatedHead("S");
-    for (const char* s : {"Winter           ", "Summer           ", "Southwest monsoon", "Northeast monsoon", "Total            "})
-        expected.push_back("0," + std::string(s) + kZeros);
-    expected.insert(expected.end(), {"", ""});
-    expected.insert(expected.end(), kLegend.begin(), kLegend.end());
-    EXPECT_EQ(consolidatedReport(kHead, "rf.csv", season), lines(expected));
+    mstest::expectFileFault([&] { consolidatedReport(kHead, "rf.csv", season); }, "rf.csv", 0);
 }
 
 const std::string kEvents = "Station X,lat 17.3\r\nDate,RF(MM)\r\n1/5/2000,80\r\n3/1/2000,76.5\r\n"
@@ -153,15 +149,14 @@ TEST(HeavyRain, MaximumReportOneLinePerYear) {
     EXPECT_EQ(maximumReport(kHead + "1/1/2000,0.4\r\n1/2/2000,0\r\n1/1/2001,7\r\n1/2/2001, 7.0\r\n", "rf.csv", season),
               lines({"Maximum Heavy Rainfall Events", "", "Station,S", "", "Date,Rainfall (mm)", "  1/1/2000,    .4",
                      "  1/1/2001,   7.0"}));
-    // Without records there is no wettest day: the heading only.
-    EXPECT_EQ(maximumReport(kHead, "rf.csv", season),
-              lines({"Maximum Heavy Rainfall Events", "", "Station,S", "", "Date,Rainfall (mm)"}));
+    // Without records there is no wettest day: a fault naming the file, not the heading alone.
+    mstest::expectFileFault([&] { maximumReport(kHead, "rf.csv", season); }, "rf.csv", 0);
 }
 
-TEST(HeavyRain, EmptyFileDetailedReportHoldsHeadersAndLegend) {
+TEST(HeavyRain, EmptyFileHasNoDetailedReport) {
     Season season;
-    EXPECT_EQ(detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season),
-              detailedWithoutEvents("Station X,lat 17.3"));
+    mstest::expectFileFault([&] { detailedReport("Station X,lat 17.3\r\nDate,RF\r\n", "rf.csv", season); },
+                            "rf.csv", 0);
 }
 
 using Pass = std::string (*)(const std::string&, const std::string&, Season&);

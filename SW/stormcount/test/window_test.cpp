@@ -91,6 +91,7 @@ TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEndOrReport) {
     } cases[] = {
         {"S\r\nDate,RF(MM)\r\n1/1/2000,1\r\n1/2/2000\r\n", "bad.csv line 4"},
         {"S\r\nDate,RF(MM)\r\n1/1/2000,80\r\n2/1/2000,1e308\r\n3/1/2000,1e308\r\n", "bad.csv line 5"},
+        {"S\r\nDate,RF(MM)\r\n", "bad.csv: the file holds no records after its two header lines"},
     };
     for (const auto& c : cases) {
         write("data/bad.csv", c.text);
@@ -99,6 +100,43 @@ TEST_F(StormcountWindow, AFaultEndsTheRunWithoutJobEndOrReport) {
         EXPECT_EQ(out.find("J O B"), std::string::npos) << out;
         EXPECT_EQ(entries("output"), 0) << c.where;
     }
+}
+
+const std::string kBeep = "\nbeep 500 200\n";
+
+// A report named like another station file of the batch is refused before any of the
+// three is written.
+TEST_F(StormcountWindow, ABatchNeverWritesOverOneOfItsInputs) {
+    write("output/x.csv", "Station X\r\nDate,RF(MM)\r\n1/1/2000,80\r\n");
+    write("output/X_Detailed Heavy Rainfall Events.csv", "Station Y\r\nDate,RF(MM)\r\n1/1/2001,90\r\n");
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "output/x.csv\ntick Check1 1\nclick Process\n"),
+              "message " + root + "output/X_Detailed Heavy Rainfall Events.csv: this is an input file of this "
+                                  "run; the result is not written over it" + kBeep);
+}
+
+// a.csv and A.CSV give reports of one name: A.CSV's three are written, a.csv's are
+// refused, naming both inputs.
+TEST_F(StormcountWindow, OneRunWritesAReportPathOnce) {
+    write("two/A.CSV", "Station A\r\nDate,RF(MM)\r\n1/1/2000,80\r\n");
+    EXPECT_EQ(drive("set Text1 " + root + "two/A.CSV\nclick Process\n"), "message J O B   E N D " + kBeep);
+    write("two/a.csv", "Station a\r\nDate,RF(MM)\r\n1/1/2000,120\r\n");
+    EXPECT_EQ(entries("output"), 3);   // A.CSV's three reports, rewritten alike
+    EXPECT_EQ(driveChangingNothing("set Text1 " + root + "two/a.csv\ntick Check1 1\nclick Process\n"),
+              "message " + root + "output/A_Consolidated Heavy Rainfall Events.csv: this run wrote the result of " +
+                  root + "two/A.CSV to this file; the result of " + root + "two/a.csv is not written over it" +
+                  kBeep);
+}
+
+// The three reports are written all or none: when the second cannot be written, the
+// earlier three stand as they were and no temporary file is left.
+TEST_F(StormcountWindow, TheThreeReportsAreWrittenAllOrNone) {
+    EXPECT_EQ(drive("set Text1 " + root + "data/rf.csv\nclick Process\n"), "message J O B   E N D " + kBeep);
+    write("data/rf.csv", "Station A\r\nDate,RF(MM)\r\n1/1/2000,150\r\n");
+    EXPECT_EQ(driveWithFailingWrite(2, "set Text1 " + root + "data/rf.csv\nclick Process\n"),
+              "message " + root +
+                  "output/RF_Detailed Heavy Rainfall Events.csv: the report cannot be written: No space left on "
+                  "device" + kBeep);
+    EXPECT_EQ(entries("output"), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,61 @@ TEST(MessagePanel, BoxesFrameTheTextAndStayInFront) {
     EXPECT_GE(soil.w["msgtxt95"].left, 5760 + 5355);   // the strip clears the wider text box
     Panelled reach("seasonreach");
     EXPECT_GT(position(reach.w, "Picture2"), position(reach.w, "msgtxt00"));
+}
+
+TEST(MessagePanel, GrowsDownwardForATextThatDoesNotFit) {
+    // The window is 10035 high; the designed panel ends at 3840 + 195 = 4035, so it may
+    // grow by 6000 twips. The measure stands in for the binding's: so many twips a text.
+    Panelled p("aggregator");
+    p.w.height = 10035;
+    std::map<std::string, int> needs;
+    std::vector<int> measuredAt;   // the box height the measure sees
+    p.w.textHeight = [&](const Control& c) {
+        measuredAt.push_back(c.height);
+        return needs[c.text.substr(80)];
+    };
+    needs = {{"fits", 1065}, {"short", 300}, {"long", 1065 + 900}, {"huge", 1065 + 6001}};
+    const Window& w = p.w;
+    struct Case {
+        const char* text;
+        int grow;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"short", 0, false}, {"long", 900, false}, {"fits", 0, false},
+        {"huge", 6000, true}, {"long", 900, false}, {"short", 0, false},
+    };
+    for (const auto& c : cases) {
+        p.w.say(c.text);
+        EXPECT_EQ(measuredAt.back(), 1065) << c.text << ": measured in the designed box";
+        EXPECT_EQ(box(w["msgtxt01"]), (Box{true, 5760, 2760, 3675, 1065 + c.grow})) << c.text;
+        EXPECT_EQ(box(w["msgtxt96"]), (Box{true, 5640, 2400, 150, 1640 + c.grow})) << c.text;
+        EXPECT_EQ(box(w["msgtxt95"]), (Box{true, 9480, 2400, 150, 1640 + c.grow})) << c.text;
+        EXPECT_EQ(box(w["msgtxt99"]), (Box{true, 5760, 3840 + c.grow, 3735, 195})) << c.text;
+        // Title bar and close box stay; the icon goes where the text scrolls.
+        EXPECT_EQ(box(w["msgtxt94"]), (Box{true, 5760, 2400, 3735, 360})) << c.text;
+        EXPECT_EQ(box(w["msgtxt00"]), (Box{true, 9240, 2460, 310, 240})) << c.text;
+        EXPECT_EQ(box(w["msgtxt93"]), (Box{!c.scrolls, 5880, 3000, 735, 435})) << c.text;
+        EXPECT_EQ(w["msgtxt01"].scrollBars, c.scrolls ? 2 : 0) << c.text;
+    }
+    // The close box hides all seven boxes, whatever their size.
+    p.w.say("long");
+    p.w.fire("msgtxt00", Event::Click);
+    for (const char* name : frame::kPanelBoxes) EXPECT_FALSE(w[name].visible) << name;
+
+    // A panel designed down to the window's lower edge does not grow: it scrolls.
+    Panelled low("aggregator");
+    low.w.height = 4035;
+    low.w.textHeight = [](const Control&) { return 2000; };
+    low.w.say("long");
+    EXPECT_EQ(low.w["msgtxt01"].height, 1065);
+    EXPECT_EQ(low.w["msgtxt01"].scrollBars, 2);
+
+    // Where nothing is drawn (no measure), the designed panel.
+    Panelled plain("aggregator");
+    plain.w.say(std::string(2000, 'x'));
+    EXPECT_EQ(box(plain.w["msgtxt01"]), (Box{true, 5760, 2760, 3675, 1065}));
+    EXPECT_EQ(plain.w["msgtxt01"].scrollBars, 0);
 }
 
 TEST(MessagePanel, AboutPictureInFrontOfThePanelWhicheverIsAddedFirst) {

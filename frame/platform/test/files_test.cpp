@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +164,124 @@ TEST_F(Files, CopyAndRemove) {
     fs::removeFile(root + "B.CSV");
     EXPECT_FALSE(fs::exists(root + "b.csv"));
     EXPECT_NO_THROW(fs::removeFile(root + "b.csv"));
+}
+
+// A FIFO, a device, a socket (and a link to one) are refused as they are, never waited
+// on or read; a folder keeps its own message. A watchdog ends the test program should a
+// read block.
+TEST_F(Files, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo((root + "fifo.csv").c_str(), 0600), 0);
+    std::filesystem::create_symlink(root + "fifo.csv", root + "link.csv");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sockPath = root + "sock.csv";
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::copy(sockPath.begin(), sockPath.end(), addr.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    std::filesystem::create_directory(root + "folder.csv");
+    struct Case { std::string path, problem; };
+    const Case cases[] = {
+        {root + "fifo.csv", "this is not a regular file"},
+        {root + "FIFO.CSV", "this is not a regular file"},     // resolved first
+        {root + "link.csv", "this is not a regular file"},
+        {root + "sock.csv", "this is not a regular file"},
+        {"/dev/zero", "this is not a regular file"},
+        {"/dev/null", "this is not a regular file"},
+        {root + "folder.csv", "this is a folder, not a file"},
+    };
+    ::alarm(60);
+    for (const auto& c : cases) {
+        try {
+            fs::readText(c.path);
+            ADD_FAILURE() << c.path << " was read";
+        } catch (const FileFault& f) {
+            EXPECT_EQ(f.file(), c.path);
+            EXPECT_EQ(f.problem(), c.problem) << c.path;
+            EXPECT_EQ(std::string(f.what()), c.path + ": " + c.problem);
+        }
+    }
+    ::alarm(0);
+    ::close(sock);
+}
+
+// The reports of a set: every temporary file is written before the first is renamed, so a
+// write that fails part-way leaves the old set whole, and a target that is refused stops
+// the set before any file is made.
+TEST_F(Files, ASetOfReportsIsWrittenAllOrNone) {
+    const std::vector<std::string> names = {"a.csv", "b.csv", "c.csv"};
+    for (const auto& n : names) put(root + n, "old " + n);
+    int writes = 0;
+    fs::setWriteCheck([&](const std::string&) { return ++writes != 2; });   // the second fails
+    try {
+        fs::writeReports({{root + "a.csv", "new a"}, {root + "B.CSV", "new b"}, {root + "c.csv", "new c"}});
+        ADD_FAILURE() << "the failing write went unnoticed";
+    } catch (const FileFault& f) {
+        EXPECT_EQ(std::string(f.what()), root + "B.CSV: the report cannot be written: No space left on device");
+    }
+    fs::setWriteCheck({});
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(entries(root), names);   // no temporary file left
+    for (const auto& n : names) EXPECT_EQ(fs::readText(root + n), "old " + n);
+
+    std::filesystem::create_directory(root + "d.csv");
+    EXPECT_THROW(fs::writeReports({{root + "a.csv", "new a"}, {root + "d.csv", "new d"}}), FileFault);
+    EXPECT_THROW(fs::writeReports({{root + "a.csv", "new a"}, {root + "b.csv", "new b"}}, {root + "B.csv"}),
+                 FileFault);
+    for (const auto& n : names) EXPECT_EQ(fs::readText(root + n), "old " + n);
+
+    fs::writeReports({{root + "a.csv", "new a"}, {root + "b.csv", "new b"}, {root + "c.csv", "new c"}});
+    for (const auto& n : names) EXPECT_EQ(fs::readText(root + n), "new " + n.substr(0, 1));
+    EXPECT_EQ(entries(root).size(), 4u);
+}
+
+// While a run stands, no report replaces one of its inputs, and a later input's result
+// never replaces a file an earlier one wrote (letter case not counting); the same input
+// may write its report again, and a later run replaces the run's reports as ever.
+TEST_F(Files, ARunWritesEachPathOnceAndNeverOverItsInputs) {
+    std::filesystem::create_directory(root + "in");
+    std::filesystem::create_directory(root + "out");
+    const std::string a = root + "in/a.csv", b = root + "in/A.CSV";
+    put(a, "a");
+    put(b, "b");
+    const auto refused = [](const std::function<void()>& write, const std::string& file) {
+        try {
+            write();
+            return std::string("written");
+        } catch (const FileFault& f) {
+            EXPECT_EQ(f.file(), file);
+            return f.problem();
+        }
+    };
+    {
+        fs::RunRecord run({b, a});
+        run.startInput(b);
+        fs::writeReport(root + "out/R.txt", "from b");
+        fs::writeReport(root + "out/r.TXT", "from b again");   // the same input, once more
+        EXPECT_EQ(refused([&] { fs::writeReport(root + "IN/a.csv", "x"); }, root + "IN/a.csv"),
+                  "this is an input file of this run; the result is not written over it");
+        EXPECT_EQ(refused([&] { fs::writeReport(root + "IN/A.CSV", "x"); }, root + "IN/A.CSV"),
+                  "this is the input file itself; the result is not written over it");
+        run.startInput(a);
+        EXPECT_EQ(refused([&] { fs::writeReport(root + "out/r.txt", "from a"); }, root + "out/r.txt"),
+                  "this run wrote the result of " + b + " to this file; the result of " + a +
+                      " is not written over it");
+        EXPECT_EQ(refused([&] { fs::writeReports({{root + "out/s.txt", "s"}, {root + "OUT/R.TXT", "r"}}); },
+                          root + "OUT/R.TXT"),
+                  "this run wrote the result of " + b + " to this file; the result of " + a +
+                      " is not written over it");
+        EXPECT_FALSE(fs::exists(root + "out/s.txt"));   // refused as a set
+        fs::writeReport(root + "out/other.txt", "from a");
+    }
+    EXPECT_EQ(entries(root + "out"), (std::vector<std::string>{"R.txt", "other.txt"}));
+    EXPECT_EQ(fs::readText(root + "out/R.txt"), "from b again");
+    EXPECT_EQ(fs::readText(a), "a");
+    EXPECT_EQ(fs::readText(b), "b");
+    fs::RunRecord later({a});
+    later.startInput(a);
+    fs::writeReport(root + "out/r.txt", "later");
+    EXPECT_EQ(fs::readText(root + "out/R.txt"), "later");
 }
 
 TEST(ScratchDir, PrivateFolderRemovedWithItsContent) {

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "frame/platform/platform.h"
 #include "frame/qt/binding.h"
 #include "frame/qt/test/qt_app.h"
 
@@ -54,17 +53,6 @@ TEST(Conversions, FontSizesArePointsAt96Dpi) {
         EXPECT_TRUE(q.bold());
     }
 }
-
-class Quiet : public Platform {
-public:
-    void tone(int, int) override {}
-    void playSound(const std::string&) override {}
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
-    bool view(ViewerKind, const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> openFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
-    std::string programFolder() override { return "/tmp/"; }
-};
 
 // A small window: each handler writes down what it finds in the model.
 class Probe : public Form {
@@ -135,7 +123,7 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    Quiet platform;
+    test::Quiet platform;
     Probe form;
     std::unique_ptr<FormView> view;
 };

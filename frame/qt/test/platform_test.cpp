@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QTimer>
+
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -124,18 +130,51 @@ TEST_F(Starts, TextViewerIsTheFirstThatStartsElseWinopen) {
     }
 }
 
-// A missing sound file, a file that is no WAVE file, and a tone where the machine may have
-// no sound device: each call returns normally and writes nothing to either stream.
+TEST(OpenFile, TheDialogOpensInTheFolderItIsGiven) {
+    test::app();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString data = tmp.path() + "/data folder";
+    ASSERT_TRUE(QDir().mkpath(data));
+    const std::pair<std::string, QString> cases[] = {
+        {data.toStdString() + "/", data},
+        {"", QDir::currentPath()},   // none given: the current folder
+    };
+    for (const auto& [folder, shown] : cases) {
+        QString opened;
+        // The dialog is looked at once it is up, then cancelled.
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        DesktopPlatform platform;
+        EXPECT_EQ(platform.openFile("CSV Files [*.csv]|*.csv", folder), std::nullopt);
+        EXPECT_EQ(opened.toStdString(), QDir(shown).absolutePath().toStdString()) << folder;
+    }
+}
+
+// A missing sound file, a file that is no WAVE file, a FIFO or a device in the sound file's
+// place (never waited on or read: a watchdog ends the test program should one block), and
+// a tone where the machine may have no sound device: each call returns normally and
+// writes nothing to either stream.
 TEST(Sound, NothingToPlayIsNoFault) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string notWave = dir.path().toStdString() + "/start.wav";
     std::ofstream(notWave) << "no RIFF header here\n";
+    const std::string fifo = dir.path().toStdString() + "/fifo.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     DesktopPlatform platform(std::vector<std::string>{});
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(platform.playSound("/no/such/folder/start.wav"));
     EXPECT_NO_THROW(platform.playSound(notWave));
+    ::alarm(60);
+    EXPECT_NO_THROW(platform.playSound(fifo));
+    EXPECT_NO_THROW(platform.playSound("/dev/zero"));
+    ::alarm(0);
     EXPECT_NO_THROW(platform.tone(500, 20));
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();

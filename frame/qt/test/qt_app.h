@@ -4,6 +4,11 @@
 #include <QImage>
 #include <QStyleFactory>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/platform/platform.h"
 
 namespace frame::qt::test {
 
@@ -19,6 +24,18 @@ inline QApplication& app() {
     }();
     return *instance;
 }
+
+// Plays nothing, starts nothing, answers every dialog with a cancel.
+class Quiet : public Platform {
+public:
+    void tone(int, int) override {}
+    void playSound(const std::string&) override {}
+    bool startProgram(const std::string&, const std::vector<std::string>&) override { return true; }
+    bool view(ViewerKind, const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> inputBox(const std::string&) override { return std::nullopt; }
+    std::string programFolder() override { return "/tmp/"; }
+};
 
 // Number of different colours in an image, counting up to `enough`.
 inline int colours(const QImage& image, int enough = 3) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,53 @@ TEST(Shell, BrowseFillsThePathBoxAndACancelChangesNothing) {
                                  "dialog Text Files [*.txt]|*.txt|CSV Files [*.csv]|*.csv|All Files [*.*]|*.*"}));
 }
 
+TEST(Shell, BrowseStartsInTheFolderOfThePathBoxElseOfTheLastChoice) {
+    frame::fs::ScratchDir dir;
+    const std::string d = dir.path();
+    for (const char* folder : {"data", "Data2", "later"}) std::filesystem::create_directories(d + folder);
+    App a("aggregator", d + "Monsoonscope/");
+    struct Step {
+        const char* box;
+        std::string text;                      // the path box's text before the click
+        std::optional<std::string> answer;     // nullopt: cancelled
+        std::string start;                     // where the dialog opens ("": the current folder)
+    };
+    const Step steps[] = {
+        // Nothing named and nothing chosen yet: the current folder, as before.
+        {"Text1", "", d + "data/s1.csv", ""},
+        // The folder of the file in the box, letter case resolved; the file need not exist.
+        {"Text1", d + "data/s1.csv", d + "data/s2.csv", d + "data/"},
+        {"Text1", "  " + d + "DATA2/none.csv ", d + "Data2/s3.csv", d + "Data2/"},
+        // A box that names no folder, or a folder that is gone: the last choice's folder.
+        {"Label9", "", std::nullopt, d + "Data2/"},
+        {"Text1", d + "gone/s1.csv", std::nullopt, d + "Data2/"},
+        {"Text1", "s1.csv", d + "later/s4.csv", d + "Data2/"},
+        {"Label9", "", d + "later/s5.csv", d + "later/"},
+    };
+    for (const auto& s : steps) {
+        a.w.setText(s.box, s.text);
+        a.rec.queueDialog(s.answer);
+        a.rec.dialogCalls.clear();
+        a.w.browse(s.box);
+        ASSERT_EQ(a.rec.dialogCalls.size(), 1u) << s.text;
+        EXPECT_EQ(a.rec.dialogCalls[0].folder, s.start) << s.box << " \"" << s.text << '"';
+        EXPECT_EQ(a.rec.dialogCalls[0].filter, frame::kFileFilter);
+        EXPECT_EQ(a.w.text(s.box), s.answer.value_or(s.text)) << "a cancel changes nothing";
+    }
+    // The line the driver prints is the filter alone.
+    EXPECT_EQ(a.rec.lines().back(), "dialog " + std::string(frame::kFileFilter));
+
+    // The last choice's folder, removed since: the current folder again.
+    std::filesystem::remove_all(d + "later");
+    a.w.setText("Text1", "");
+    a.w.browse("Text1");
+    EXPECT_EQ(a.rec.dialogCalls.back().folder, "");
+    // Each window keeps its own last choice.
+    App other("aggregator", d + "Monsoonscope/");
+    other.w.browse("Text1");
+    EXPECT_EQ(other.rec.dialogCalls.back().folder, "");
+}
+
 TEST(Shell, TheThreeCheckPatternsOnTwoFailingChecks) {
     struct Case {
         const char* program;    // first failure, last failure, single check
@@ -207,6 +255,32 @@ TEST_F(BatchFolder, AFaultInTheSecondInputEndsTheRun) {
     EXPECT_EQ(a.rec.lines()[0].find("END OF JOB"), std::string::npos);
 }
 
+// However a program names its reports, a run refuses one that is an input of its list, or
+// a file the run wrote for an earlier input; the record ends with the run.
+TEST_F(BatchFolder, ARunNeverWritesOverItsInputsNorOneReportTwice) {
+    App a("aggregator");
+    const std::string out = scratch.path() + "out/";
+    std::filesystem::create_directory(out);
+    const std::vector<std::string> inputs = {data + "s1.csv", data + "S2.CSV"};
+    EXPECT_FALSE(a.w.runJob(inputs, [&](const std::string& in) {
+        frame::fs::writeReport(data + "s2.csv", "report of " + in, {in});
+    }));
+    EXPECT_EQ(a.rec.text(), "message " + data + "s2.csv: this is an input file of this run; the result is not "
+                                                "written over it\nbeep 500 200\n");
+    EXPECT_EQ(frame::fs::readText(data + "S2.CSV"), "x\n");
+
+    a.rec.clear();
+    EXPECT_FALSE(a.w.runJob(inputs, [&](const std::string& in) {
+        frame::fs::writeReport(out + "r.txt", "report of " + in, {in});
+    }));
+    EXPECT_EQ(a.rec.text(), "message " + out + "r.txt: this run wrote the result of " + data +
+                                "s1.csv to this file; the result of " + data + "S2.CSV is not written over it\n"
+                                "beep 500 200\n");
+    EXPECT_EQ(frame::fs::readText(out + "r.txt"), "report of " + data + "s1.csv");
+    frame::fs::writeReport(out + "r.txt", "after the run");
+    EXPECT_EQ(frame::fs::readText(out + "r.txt"), "after the run");
+}
+
 TEST(Shell, JobEndMessagesCountedFromTheirBlanks) {
     const std::string b1 = " ", b2 = "  ", b3 = "   ", b4 = "    ", b6 = "      ", b11(11, ' ');
     struct Case {
@@ -266,14 +340,44 @@ TEST(Shell, ViewStartsTheProgramsViewerWithThePathWhole) {
     failing.rec.startsSucceed = false;
     failing.w.viewReport("/s/r.csv");
     ASSERT_EQ(failing.rec.lines().size(), 3u);
-    EXPECT_NE(failing.rec.lines()[1].find("/s/r.csv"), std::string::npos);
-    EXPECT_NE(failing.rec.lines()[1].find("text viewer"), std::string::npos) << failing.rec.lines()[1];
+    EXPECT_EQ(failing.w.messageText, "No text viewer could be started for /s/r.csv");
     EXPECT_TRUE(failing.w.messageVisible());
     App noWinopen("stormcount", "/s/Monsoonscope/");
     noWinopen.rec.startsSucceed = false;
     noWinopen.w.viewReport("/s/r.csv");
     EXPECT_EQ(noWinopen.w.messageText,
               "The viewer program /s/Monsoonscope/support/winopen could not be started for /s/r.csv");
+}
+
+TEST(Shell, ViewOpensTheReportAsItStandsOnDisk) {
+    // A report written into an existing file whose name differs in letter case: the viewer
+    // is given the name on disk. A report that does not exist keeps the name it was given.
+    frame::fs::ScratchDir dir;
+    const std::string root = dir.path() + "Monsoonscope/";
+    std::filesystem::create_directories(root + "output");
+    std::ofstream(root + "output/STATION_RF_WEEKLY.txt") << "report\r\n";
+    struct Case {
+        const char* program;
+        std::string asked, viewed;
+    };
+    const Case cases[] = {
+        {"markovchanceWeekly", root + "output/station_rf_Weekly.txt", root + "output/STATION_RF_WEEKLY.txt"},
+        {"stormcount", root + "OUTPUT/Station_RF_Weekly.TXT", root + "output/STATION_RF_WEEKLY.txt"},
+        {"aggregator", root + "output/STATION_RF_WEEKLY.txt", root + "output/STATION_RF_WEEKLY.txt"},
+        {"aggregator", root + "Output/station_rf_Monthly.txt", root + "output/station_rf_Monthly.txt"},
+    };
+    for (const auto& c : cases) {
+        App a(c.program, root);
+        a.w.viewReport(c.asked);
+        ASSERT_EQ(a.rec.views.size(), 1u) << c.asked;
+        EXPECT_EQ(a.rec.views[0].path, c.viewed) << c.asked;
+    }
+    // A viewer that cannot start names the file it was to show.
+    App failing("aggregator", root);
+    failing.rec.startsSucceed = false;
+    failing.w.viewReport(root + "output/station_rf_weekly.txt");
+    EXPECT_TRUE(failing.w.messageText.ends_with(" for " + root + "output/STATION_RF_WEEKLY.txt"))
+        << failing.w.messageText;
 }
 
 TEST(Shell, PlaceholderPrompts) {

@@ -141,6 +141,30 @@ TEST(FieldReader, FaultsNameTheFileAndLine) {
     EXPECT_THROW(FieldReader::open("/nonexistent-folder/none.txt"), FileFault);
 }
 
+// A control byte makes no number of the digits before it, in every number target; the
+// fault names the line and shows the byte.
+TEST(FieldReader, AControlByteIsNoNumber) {
+    using namespace std::string_literals;
+    const struct { std::string field, shown; } cases[] = {
+        {"3\0"s "0.0", "3\\00.0"}, {"12\x01", "12\\x01"}, {"5\t", "5\\x09"}, {"\x1f" "7", "\\x1f7"},
+    };
+    for (const auto& c : cases) {
+        for (int target = 0; target < 3; ++target) {
+            FieldReader r("1\r\n" + c.field + ",2\r\n", "limits.txt");
+            EXPECT_EQ(r.number(), 1);
+            try {
+                if (target == 0) r.number();
+                if (target == 1) r.single();
+                if (target == 2) r.whole();
+                ADD_FAILURE() << "no fault for " << c.shown << " in target " << target;
+            } catch (const FileFault& f) {
+                EXPECT_EQ(f.line(), 2);
+                EXPECT_EQ(std::string(f.what()), "limits.txt line 2: the value \"" + c.shown + "\" is not a number");
+            }
+        }
+    }
+}
+
 TEST(ItemPrinting, ItemsOfAStatement) {
     frame::TextOut out;
     out.num(2000.0).text(",").num(1.0).text(",").num(12.5).endLine();

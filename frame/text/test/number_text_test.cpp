@@ -7,8 +7,10 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cctype>
 #include <string>
 #include <limits>
@@ -37,6 +39,11 @@ TEST(Digits, DoublePrecision) {
         {1234567890123445.0, "1.23456789012345E+15"},
         {1e15, "1E+15"}, {1.5e20, "1.5E+20"}, {0.00001, ".00001"}, {0.000001, "1E-06"},
         {-1e-7, "-1E-07"}, {1.25e-300, "1.25E-300"},
+        // The value decides, not its shortest text where that ends on the 16th digit's
+        // half: 4582.285714285715 reads back as 4582.2857142857146..., below it; the
+        // next two lie nearer the half than 18 digits show.
+        {32076.0 / 7, "4582.28571428571"}, {188.0416703399695, "188.041670339969"},
+        {0.2029479251285215, ".202947925128522"},
         {std::numeric_limits<double>::quiet_NaN(), "0"},
         {std::numeric_limits<double>::infinity(), "0"},
     };
@@ -48,6 +55,11 @@ TEST(Digits, SinglePrecisionKeepsSevenDigits) {
     const Case cases[] = {
         {12.3f, "12.3"}, {0.1f, ".1"}, {-2.5f, "-2.5"}, {1.0f / 3, ".3333333"},
         {1234567.0f, "1234567"}, {16777216.0f, "1.677722E+07"}, {0.0f, "0"},
+        // 17651.144f is held as 17651.14453125, whose shortest text is 17651.145; a
+        // single held exactly on a half rounds away from zero.
+        {17651.144f, "17651.14"}, {1234566.5f, "1234567"}, {-1234565.5f, "-1234566"},
+        // Singles 1024 apart: 8600000512 reads back from 8.6E+09, but 8600001000 is nearer.
+        {8600000512.0f, "8.600001E+09"},
     };
     for (const auto& c : cases) EXPECT_EQ(digits(c.v), c.want) << c.v;
 }
@@ -85,6 +97,8 @@ TEST(FormatPattern, DoubleCases) {
         // A literal blank stays in front; the minus sign stands against the digits.
         {-3.14, " ###0.0", " -3.1"}, {0.0, " ###0.0", " 0.0"},
         {-0.04, " ###0.0", " 0.0"},
+        // So near a half that the exact path decides: its 15 digits round to zero.
+        {-0.04999999999999994, "0.0", "0.0"},
         {12.3, "######0.0", "12.3"}, {12.3, "########0.0", "12.3"}, {1e6, "#########0", "1000000"},
         {-99.0, "#####0.0", "-99.0"}, {std::numeric_limits<double>::quiet_NaN(), "##0.0", "0.0"},
     };
@@ -104,6 +118,8 @@ TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
         // 0.45f is held as 0.44999998...; its seven-digit form 0.4500000 rounds up.
         {0.45f, "##0.0", "0.5"}, {1.005f, "####0.00", "1.01"}, {-0.04f, "##0.0", "0.0"},
         {0.5f, "####.00", ".50"}, {45.6f, "#######0", "46"},
+        // Its eight digits 12.664997 lie below the half; its seven, 12.66500, are on it.
+        {12.664997f, "0.00", "12.67"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatPattern(c.v, c.pattern), c.want) << c.v << " with \"" << c.pattern << "\"";
@@ -116,27 +132,54 @@ TEST(FormatPattern, SingleRoundsItsSevenDigitForm) {
     EXPECT_EQ(formatPattern(static_cast<double>(0.45f), "##0.0"), "0.4");
 }
 
-// Values written with two more decimals than the pattern keeps: the expected text comes
-// from integer arithmetic on those decimals, halves (…50) rounding away from zero.
+// A non-negative value's decimal form at `precision` significant digits, rounded half away
+// from zero from the exact binary value (which the C library prints digit for digit), then
+// rounded half away at `decimals` places: the kept digits as a whole number.
+unsigned long long roundedAt(double v, int precision, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.40e", v);   // d.ddd...e[+-]XX
+    unsigned long long form = static_cast<unsigned long long>(text[0] - '0');
+    for (int i = 2; i <= precision; ++i) form = form * 10 + static_cast<unsigned long long>(text[i] - '0');
+    if (text[precision + 1] >= '5') ++form;
+    // form x 10^shift is the value's decimal form scaled to the pattern's last place.
+    const int shift = std::atoi(std::strchr(text, 'e') + 1) - (precision - 1) + decimals;
+    unsigned long long p = 1;
+    for (int i = 0; i < std::abs(shift) && i < 18; ++i) p *= 10;
+    if (shift >= 0) return form * p;
+    if (shift < -17) return 0;   // below half a unit of the last place
+    return (form + p / 2) / p;
+}
+
+// Values with two to four decimals more than the pattern keeps and up to `digits` digits in
+// all: a third of them exact halves of the kept places in their text, a third just below a
+// half there. The expected text comes from integer arithmetic on the value's decimal form
+// at its precision: a single value's eight-digit text below a half can have a seven-digit
+// form on it.
 template <class T>
-void checkAgainstDecimals(unsigned long long limit, unsigned seed) {
+void checkAgainstDecimals(int digits, int precision, unsigned seed) {
+    unsigned long long limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
     std::uint64_t x = seed;
+    const auto next = [&x] { return (x = x * 6364136223846793005ULL + 1442695040888963407ULL) >> 20; };
     for (int decimals = 0; decimals <= 4; ++decimals) {
         const std::string pattern = "#0" + (decimals ? "." + std::string(decimals, '0') : "");
-        double scale = 1;
-        for (int i = 0; i < decimals + 2; ++i) scale *= 10;
-        for (int i = 0; i < 3000; ++i) {
-            x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-            unsigned long long m = (x >> 20) % limit;
-            if (i % 3 == 0) m = m / 100 * 100 + 50;   // an exact half at the kept precision
-            const unsigned long long q = (m + 50) / 100;
+        for (int i = 0; i < 6000; ++i) {
+            const int more = 2 + (i / 3) % 3;   // decimals beyond the kept ones
+            unsigned long long unit = 1;
+            for (int k = 0; k < more; ++k) unit *= 10;
+            unsigned long long m = next() % limit;
+            if (i % 3 == 0) m = m / unit * unit + unit / 2;
+            if (i % 3 == 1) m = m / unit * unit + unit / 2 - 1 - next() % 3;
+            double scale = 1;
+            for (int k = 0; k < decimals + more; ++k) scale *= 10;
+            const T v = static_cast<T>(static_cast<double>(m) / scale);
+            const unsigned long long q = roundedAt(static_cast<double>(v), precision, decimals);
             std::string want = std::to_string(q);
             if (decimals > 0) {
                 if (want.size() <= static_cast<std::size_t>(decimals))
                     want.insert(0, decimals + 1 - want.size(), '0');
                 want.insert(want.size() - decimals, ".");
             }
-            const T v = static_cast<T>(static_cast<double>(m) / scale);
             ASSERT_EQ(formatPattern(v, pattern), want) << m << " / " << scale << " with " << pattern;
             ASSERT_EQ(formatPattern(static_cast<T>(-v), pattern), q == 0 ? want : "-" + want)
                 << "-" << m << " / " << scale << " with " << pattern;
@@ -145,8 +188,8 @@ void checkAgainstDecimals(unsigned long long limit, unsigned seed) {
 }
 
 TEST(FormatPattern, AgreesWithDecimalArithmetic) {
-    checkAgainstDecimals<double>(1000000000000ULL, 1);   // up to 13 digits
-    checkAgainstDecimals<float>(1000000ULL, 2);          // up to 6 digits
+    checkAgainstDecimals<double>(13, 15, 1);   // up to 13 digits: the text is the decimal form
+    checkAgainstDecimals<float>(8, 7, 2);      // up to 8 digits, one more than single holds
 }
 
 TEST(ValueOf, NumberAtTheStart) {

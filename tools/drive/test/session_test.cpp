@@ -40,7 +40,7 @@ public:
             log += a ? "[" + *a + "] " : "cancel ";
         });
         on("open", Event::Click, [this] {
-            if (auto p = platform().openFile("CSV Files [*.csv]|*.csv")) setText("Text1", *p);
+            if (auto p = platform().openFile("CSV Files [*.csv]|*.csv", "")) setText("Text1", *p);
         });
         on("start", Event::Click, [this] { platform().startProgram("/s/modules/x", {"a b", "c"}); });
         on("play", Event::Click, [this] {

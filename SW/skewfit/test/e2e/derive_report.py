@@ -2,6 +2,8 @@
 """Derives skewfit's amount report of a weekly series file independently of the program:
 the gamma fit of rainfall + 1 mm per week and for the annual total, amounts by the Newton
 search, the normal approximation for weeks 6 to 8, large shapes and runaway searches.
+Each period is fitted over the years that observed it (-99 marks a week not observed; the
+annual total needs all 52 weeks); a period observed in fewer than two years shows -99.
 It also prints how close any reported value lies to a rounding boundary.
 
     derive_report.py setup/data/stn3.csv outputs/output/stn3.csv
@@ -10,6 +12,7 @@ import math
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
+MISSING = -99.0
 LEVELS = [5, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 95]
 Z = [1.64485, 1.28155, 0.84162, 0.67448, 0.5344, 0.253]
 B = [-0.577191652, 0.988205891, -0.897056937, 0.918206857,
@@ -107,13 +110,16 @@ def report(path):
     n = len(records) // 52
     table = [[float(records[y * 52 + w][2]) for w in range(52)] for y in range(n)]
     for row in table:
-        row.append(sum(row))
+        row.append(MISSING if MISSING in row else sum(row))
     first = next(float(r[0]) for r in records if float(r[0]) != 0)
     last = float(records[-1][0])
     closest = [1.0]
 
     def fields(w):
-        m, q = period([row[w - 1] for row in table], w)
+        observed = [row[w - 1] for row in table if row[w - 1] != MISSING]
+        if len(observed) < 2:
+            return amount(MISSING) * 6
+        m, q = period(observed, w)
         values = [q[k - 1] for k in (2, 4, 7, 10, 12)] + [m]
         for v in values:
             t = abs(v) * 10

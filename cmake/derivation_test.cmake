@@ -1,0 +1,47 @@
+# One independent derivation of a program's results; see ms_derivation_test() in programs.cmake.
+# Inputs: PYTHON SCRIPT INPUTS EXPECTED WORK.
+foreach(v PYTHON SCRIPT INPUTS EXPECTED WORK)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "derivation_test: ${v} is not given")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(GLOB inputs RELATIVE "${INPUTS}" "${INPUTS}/*")
+list(SORT inputs)
+if(NOT inputs)
+  message(FATAL_ERROR "derivation_test: ${INPUTS} holds no input")
+endif()
+
+set(failed FALSE)
+foreach(name IN LISTS inputs)
+  execute_process(COMMAND "${PYTHON}" "${SCRIPT}" "${INPUTS}/${name}" "${WORK}/${name}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE errors)
+  if(NOT rc STREQUAL "0")
+    set(failed TRUE)
+    message("derivation of ${name} ended with ${rc}: ${said}${errors}")
+    continue()
+  endif()
+  if(NOT EXISTS "${EXPECTED}/${name}")
+    set(failed TRUE)
+    message("derivation of ${name}: there is no expected file ${EXPECTED}/${name}")
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${EXPECTED}/${name}" "${WORK}/${name}"
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    set(failed TRUE)
+    set(where "")
+    find_program(diff_tool diff)
+    if(diff_tool)
+      execute_process(COMMAND "${diff_tool}" -u --label expected --label derived
+                              "${EXPECTED}/${name}" "${WORK}/${name}" OUTPUT_VARIABLE where)
+    endif()
+    message("derivation of ${name} differs from the expected file ${EXPECTED}/${name}\n${where}")
+  endif()
+endforeach()
+
+if(failed)
+  message(FATAL_ERROR "derivation test failed; its files are in ${WORK}")
+endif()
