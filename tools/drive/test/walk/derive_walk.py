@@ -1333,13 +1333,15 @@ def walk(examples, support):
     step('28-relabeller', {'stn38_station_rf_Weekly.csv': relabel_copy(weekly)})
     # a file of one's own: the station line typed, the dates, the headings typed, the units
     city = ex('city.csv')
+    assert any(c.isdigit() for c in lines_of(city)[1].split(',')[0])
+    step('30-calshift', {})   # line 2 begins with a date: no station line, nothing written
     city = crlf(['Riverside city, generated daily weather, 17.45N 78.47E'] + lines_of(city))
-    city = step('30-calshift', {'city.csv': calshift(city, 'ymd')})['city.csv']
+    city = step('32-calshift', {'city.csv': calshift(city, 'ymd')})['city.csv']
     city_lines = lines_of(city)
     city = crlf(city_lines[:1] + ['Date,RF(MM),MAXT(C),MINT(C),WS(MPS)'] + city_lines[2:])
-    city = step('32-measureswap', {'city.csv': measureswap(city)})['city.csv']
-    city_rf = step('33-ingestor', {'city.csv': ingest(city, ['RF'])})['city.csv']
-    step('34-Wetcounter', wetcounter(city_rf, 'city_rf'))
+    city = step('34-measureswap', {'city.csv': measureswap(city)})['city.csv']
+    city_rf = step('35-ingestor', {'city.csv': ingest(city, ['RF'])})['city.csv']
+    step('36-Wetcounter', wetcounter(city_rf, 'city_rf'))
     return steps
 
 
@@ -1350,6 +1352,10 @@ def main(argv):
     examples, support, walk_dir = argv[1:4]
     steps = walk(examples, support)
     different = 0
+    for name in sorted(os.listdir(walk_dir)):
+        if os.path.isdir(os.path.join(walk_dir, name, 'outputs')) and name not in steps:
+            print('%s: its outputs/ hold no derived report' % name)
+            different += 1
     for name, files in sorted(steps.items()):
         folder = os.path.join(walk_dir, name, 'outputs')
         have = set()
