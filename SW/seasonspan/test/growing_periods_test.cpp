@@ -186,16 +186,16 @@ TEST_F(ReportRun, UnobservedOrBadValueOfAUsedWeekStopsTheRun) {
         bool stops;
         std::vector<std::string> report;   // the report of a run that does not stop
     } cases[] = {
-        {"rain.csv", 3, "1999,1,-99", 3, true},
-        {"rain.csv", 56, "2000,2,-99.0", 3, true},
+        {"rain.csv", 3, "1999,1,-99", 3, true, {}},
+        {"rain.csv", 56, "2000,2,-99.0", 3, true, {}},
         // Only the first year is a pass: wet from week 1 to 52, no period.
         {"rain.csv", 56, "2000,2,-99.0", 2, false,
          {"", "", "     seasonspan method", "", "     Station : Station A 17.5N",
           "     ========================", "     Starting Ending Duration", "         Week   Week  (Weeks)",
           "     ========================", "     ------------------------", "     Total             0", "",
           "     ========================", ""}},
-        {"rain.csv", 3, "1999,1,abc", 2, true},
-        {"pet.csv", 4, "1999,2,-99.00", 3, true},
+        {"rain.csv", 3, "1999,1,abc", 2, true, {}},
+        {"pet.csv", 4, "1999,2,-99.00", 3, true, {}},
         // The first PET year serves every pass: 2000's week 1 is a period, week 2 closes it.
         {"pet.csv", 56, "2000,2,-99", 3, false,
          {"", "", "     seasonspan method", "", "     Station : Station A 17.5N",
@@ -206,8 +206,8 @@ TEST_F(ReportRun, UnobservedOrBadValueOfAUsedWeekStopsTheRun) {
           "     =============================", "", "     Summary", "     ===============", "     Year  Duration",
           "           (Weeks)", "     ===============", "     1999       0", "     2000       1",
           "     ===============", "", "     PPT : ACTUAL", "     PET : ACTUAL"}},
-        {"pet.csv", 56, "2000,2,-99", 4, true},
-        {"pet.csv", 3, "1999,1,x", 4, true},
+        {"pet.csv", 56, "2000,2,-99", 4, true, {}},
+        {"pet.csv", 3, "1999,1,x", 4, true, {}},
     };
     const std::string report = dir.path() + "report.txt";
     for (const Case& c : cases) {

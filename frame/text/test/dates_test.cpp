@@ -58,7 +58,9 @@ TEST(ParseDate, AgreesWithThePlainReading) {
         const auto expected = plainDate(t);
         const auto got = frame::parseDate(t);
         ASSERT_EQ(got.has_value(), expected.has_value()) << '"' << t << '"';
-        if (got) ASSERT_EQ(*got, *expected) << '"' << t << '"';
+        if (got) {
+            ASSERT_EQ(*got, *expected) << '"' << t << '"';
+        }
     };
     const char* const years[] = {"0000", "0001", "1900", "1999", "2000", "2004", "2100", "9999", "200", "20000"};
     for (int m = 0; m <= 13; ++m)

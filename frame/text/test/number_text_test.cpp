@@ -241,7 +241,9 @@ TEST(ParseNumber, SimpleFormAlone) {
         if (c.simple) {
             ASSERT_TRUE(frame::parseNumber(c.text, general)) << c.text;
             EXPECT_EQ(simple, general) << c.text;
-            if (simple == 0) EXPECT_FALSE(std::signbit(simple)) << c.text;   // no negative zero
+            if (simple == 0) {
+                EXPECT_FALSE(std::signbit(simple)) << c.text;   // no negative zero
+            }
         }
     }
 }
