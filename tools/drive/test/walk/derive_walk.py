@@ -30,8 +30,13 @@ def f32(x):
 
 
 def decimal(v, single=False):
-    """The value's decimal form at its precision: 7 significant digits (single), 15 (double)."""
-    return Decimal('%.7g' % f32(v) if single else '%.15g' % v)
+    """The value's decimal form at its precision: its exact value rounded half away from zero
+    to 7 significant digits (single) or 15 (double)."""
+    d = Decimal(f32(v) if single else float(v))
+    if d == 0:
+        return Decimal(0)
+    places = d.adjusted() - (7 if single else 15) + 1
+    return d.quantize(Decimal(1).scaleb(places), rounding=ROUND_HALF_UP)
 
 
 def pattern(v, pat, single=False):
