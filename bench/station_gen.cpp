@@ -25,14 +25,18 @@ private:
 
 constexpr double kPi = 3.14159265358979323846;
 
-}  // namespace
+// One generated day: the eight values of the canonical columns and, per column, the draw
+// that decides whether its field is written, left missing (below 0.006) or left blank
+// (0.006 to 0.008, where blanks are wanted).
+struct Day {
+    frame::Date date;
+    double v[8];
+    double field[8];
+};
 
-std::string generateDailyFile(int years, unsigned seed, int firstYear, bool blankFields) {
+template <class Emit>
+void generateDays(int years, unsigned seed, int firstYear, Emit&& emit) {
     Draw draw(seed);
-    std::string out;
-    out.reserve(static_cast<std::size_t>(years) * 366 * 48 + 200);
-    out += "Station " + std::to_string(seed) + ", generated tropical station, 17.45N 78.47E\r\n";
-    out += "DATE,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)\r\n";
     for (int y = firstYear; y < firstYear + years; ++y) {
         int dayOfYear = 0;
         for (int m = 1; m <= 12; ++m) {
@@ -41,7 +45,8 @@ std::string generateDailyFile(int years, unsigned seed, int firstYear, bool blan
                 // Hottest in May, wettest in July and August.
                 const double season = std::cos(2 * kPi * (dayOfYear - 135) / 365.25);
                 const double wet = monsoon ? 1.0 : (m == 10 || m == 11 ? 0.4 : 0.1);
-                double v[8];
+                Day day{{m, d, y}, {}, {}};
+                double* v = day.v;
                 v[0] = 33.0 + 6.0 * season - 3.0 * wet + draw.between(-2.5, 2.5);   // MAXT
                 v[1] = 21.0 + 5.0 * season + draw.between(-2.0, 2.0);               // MINT
                 v[2] = std::round(70.0 + 20.0 * wet + draw.between(-8.0, 8.0));     // RH1
@@ -50,23 +55,83 @@ std::string generateDailyFile(int years, unsigned seed, int firstYear, bool blan
                 v[5] = draw.uniform() < 0.55 * wet ? draw.exponential(14.0) : 0.0;   // RF
                 v[6] = std::fmax(0.0, 9.5 - 5.0 * wet + draw.between(-2.0, 2.0));   // SS
                 v[7] = std::fmax(0.5, 6.0 + 2.0 * season - 2.5 * wet + draw.between(-1.0, 1.0));
-                out += frame::dateText({m, d, y});
-                for (int c = 0; c < 8; ++c) {
-                    out += ',';
-                    const double r = draw.uniform();
-                    if (r < 0.006) {
-                        out += "-99";                       // not observed
-                    } else if (r < 0.008 && blankFields) {
-                        // a blank field
-                    } else if (c == 2 || c == 3) {
-                        out += frame::formatPattern(v[c], "##0");
-                    } else {
-                        out += frame::formatPattern(v[c], "##0.0");
-                    }
-                }
-                out += "\r\n";
+                for (double& f : day.field) f = draw.uniform();
+                emit(day);
             }
         }
+    }
+}
+
+constexpr double kMissing = 0.006, kBlank = 0.008;
+
+// A field of the canonical form: -99, blank or the value in its column's pattern.
+void appendField(std::string& out, const Day& day, int c, bool blankFields) {
+    if (day.field[c] < kMissing) out += "-99";
+    else if (day.field[c] < kBlank && blankFields) return;
+    else out += frame::formatPattern(day.v[c], c == 2 || c == 3 ? "##0" : "##0.0");
+}
+
+std::string stationLine(unsigned seed) {
+    return "Station " + std::to_string(seed) + ", generated tropical station, 17.45N 78.47E\r\n";
+}
+
+}  // namespace
+
+std::string generateDailyFile(int years, unsigned seed, int firstYear, bool blankFields) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(years) * 366 * 48 + 200);
+    out += stationLine(seed);
+    out += "DATE,MAXT(C),MINT(C),RH1(%),RH2(%),WS(KMPH),RF(MM),SS(HR),EVP(MM)\r\n";
+    generateDays(years, seed, firstYear, [&](const Day& day) {
+        out += frame::dateText(day.date);
+        for (int c = 0; c < 8; ++c) {
+            out += ',';
+            appendField(out, day, c, blankFields);
+        }
+        out += "\r\n";
+    });
+    return out;
+}
+
+std::string generatePetFile(int years, unsigned seed, int firstYear) {
+    std::string out = stationLine(seed) + "DATE,EVP(MM),PET(MM)\r\n";
+    generateDays(years, seed, firstYear, [&](const Day& day) {
+        out += frame::dateText(day.date) + ',';
+        appendField(out, day, 7, false);
+        out += ',' + frame::formatPattern(0.5 + 0.8 * day.v[7], "##0.0") + "\r\n";
+    });
+    return out;
+}
+
+std::string generateCityFile(int years, unsigned seed, int firstYear, int fromMonth) {
+    std::string out = "date,precipitation,temp_max,temp_min,wind\r\n";
+    generateDays(years, seed, firstYear, [&](const Day& day) {
+        const frame::Date& d = day.date;
+        if (d.year == firstYear && d.month < fromMonth) return;
+        const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+        out += std::to_string(d.year) + '-' + twoDigits(d.month) + '-' + twoDigits(d.day);
+        // rain, maximum, minimum and wind (km/h in the day, m/s in the file)
+        const int columns[4] = {5, 0, 1, 4};
+        for (int c : columns) {
+            out += ',';
+            const bool gaugeOut = c == 5 && d.year == firstYear + 1 && d.month == 8;
+            if (gaugeOut || day.field[c] < kMissing) continue;
+            out += frame::formatPattern(c == 4 ? day.v[c] / 3.6 : day.v[c], "##0.0");
+        }
+        out += "\r\n";
+    });
+    return out;
+}
+
+std::string generateCropFile() {
+    // Groundnut: 3 weeks at 0.45, 4 weeks rising to 1.05, 5 weeks at 1.05, 3 weeks falling to 0.60.
+    std::string out = "Groundnut (generated), 15 weeks from sowing\r\n";
+    for (int week = 1; week <= 15; ++week) {
+        double kc = 1.05;
+        if (week <= 3) kc = 0.45;
+        else if (week <= 7) kc = 0.45 + 0.15 * (week - 3);
+        else if (week >= 13) kc = 1.05 - 0.15 * (week - 12);
+        out += frame::formatPattern(kc, "####0.00") + "\r\n";
     }
     return out;
 }

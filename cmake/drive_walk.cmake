@@ -2,16 +2,61 @@
 # run (drive_test.cmake) in a fresh suite root, and the files a step's moves take out of
 # that root are carried into the roots of the steps after it.
 # Inputs: DRIVE WORK STEPS DRIVE_TEST [SUPPORT] [CARRY]
-#   STEPS   a folder of step folders "<n>-<program>", run in name order; each holds
-#           script.txt and expected.out, and may hold outputs/ (compared as OUTPUTS) and
+#   STEPS   a folder of step folders "<n>-<program>", run in name order (so numbered with
+#           as many digits each); each holds script.txt and expected.out, and may hold
+#           outputs/ (compared as OUTPUTS) and
 #           moves.txt: one move a line, "FROM -> TO", both paths under the suite root
 #           (FROM in the step's root, TO in the roots of the steps that follow);
+#           edits.txt: what the user does by hand to the carried files before the step's
+#           program runs, one a line, paths under the suite root:
+#             copy FROM -> TO        a copy of FROM at TO
+#             insert FILE N TEXT     TEXT becomes line N of FILE, the lines from N on move down
+#             replace FILE N TEXT    TEXT becomes line N of FILE in place of what stood there
+#           a line keeping the file's line end (CR LF or LF). A step without script.txt
+#           runs no program: it is the user's edits alone;
 #   CARRY   a folder copied, as a folder of that name, into the first step's root.
 foreach(v DRIVE WORK STEPS DRIVE_TEST)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "drive_walk: ${v} is not given")
   endif()
 endforeach()
+
+# edit_line(FILE N TEXT INSERT): TEXT as line N of FILE, inserted or in place of line N.
+# file(READ) drops the CR of each CR LF: a CR LF file gets its CRs back on writing.
+function(edit_line path n text insert)
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "drive_walk: no file ${path} to edit")
+  endif()
+  file(READ "${path}" content)
+  file(READ "${path}" hex HEX)
+  set(head "")
+  set(rest "${content}")
+  set(k 1)
+  while(k LESS n)
+    math(EXPR k "${k} + 1")
+    string(FIND "${rest}" "\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "drive_walk: ${path} has no line ${n}")
+    endif()
+    math(EXPR after "${at} + 1")
+    string(SUBSTRING "${rest}" 0 ${after} line)
+    string(APPEND head "${line}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endwhile()
+  if(NOT insert)
+    string(FIND "${rest}" "\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "drive_walk: ${path} has no line ${n} to replace")
+    endif()
+    math(EXPR after "${at} + 1")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endif()
+  set(content "${head}${text}\n${rest}")
+  if(hex MATCHES "0d0a")
+    string(REPLACE "\n" "\r\n" content "${content}")
+  endif()
+  file(WRITE "${path}" "${content}")
+endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 set(carried "${WORK}/carried")
@@ -32,6 +77,33 @@ foreach(step IN LISTS steps)
   endif()
   set(program "${CMAKE_MATCH_1}")
   set(dir "${STEPS}/${step}")
+  message("walk step ${step}")
+
+  if(EXISTS "${dir}/edits.txt")
+    file(STRINGS "${dir}/edits.txt" edits)
+    foreach(edit IN LISTS edits)
+      if(edit MATCHES "^copy (.+) -> (.+)$")
+        get_filename_component(into "${carried}/${CMAKE_MATCH_2}" DIRECTORY)
+        file(MAKE_DIRECTORY "${into}")
+        file(COPY_FILE "${carried}/${CMAKE_MATCH_1}" "${carried}/${CMAKE_MATCH_2}")
+      elseif(edit MATCHES "^(insert|replace) ([^ ]+) ([1-9][0-9]*) (.*)$")
+        set(edited "${carried}/${CMAKE_MATCH_2}")
+        set(line_no ${CMAKE_MATCH_3})
+        set(line_text "${CMAKE_MATCH_4}")
+        set(before FALSE)
+        if(edit MATCHES "^insert ")
+          set(before TRUE)
+        endif()
+        edit_line("${edited}" ${line_no} "${line_text}" ${before})
+      elseif(NOT edit STREQUAL "")
+        message(FATAL_ERROR "drive_walk: ${dir}/edits.txt: \"${edit}\" is no edit")
+      endif()
+    endforeach()
+  endif()
+  if(NOT EXISTS "${dir}/script.txt")
+    math(EXPR ran "${ran} + 1")
+    continue()
+  endif()
   set(args -DDRIVE=${DRIVE} -DPROGRAM=${program} -DSCRIPT=${dir}/script.txt
            -DEXPECT=${dir}/expected.out -DWORK=${WORK}/${step} -DSETUP=${carried})
   if(DEFINED SUPPORT)
@@ -40,7 +112,6 @@ foreach(step IN LISTS steps)
   if(IS_DIRECTORY "${dir}/outputs")
     list(APPEND args -DOUTPUTS=${dir}/outputs)
   endif()
-  message("walk step ${step}")
   execute_process(COMMAND ${CMAKE_COMMAND} ${args} -P "${DRIVE_TEST}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "drive_walk: step ${step} failed; the files of the walk are in ${WORK}")

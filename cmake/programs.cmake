@@ -47,7 +47,7 @@ endfunction()
 # SETUP's contents copied into it, @ROOT@ in the script and the expected output replaced
 # by the root's absolute path (ending in "/"), the script run, standard output compared
 # exactly, and every file under OUTPUTS compared byte for byte with the same path under
-# the root. A file the run leaves in output/ that OUTPUTS does not hold fails the test.
+# the root (@ROOT@ in such a file standing for the root's path, as in the script). A file the run leaves in output/ that OUTPUTS does not hold fails the test.
 # Paths are relative to the calling folder.
 set(MS_DRIVE_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/drive_test.cmake)
 function(ms_drive_test name)
