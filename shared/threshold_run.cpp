@@ -19,7 +19,7 @@ DailyInput::DailyInput(const std::string& path) : in_(frame::RecordReader::open(
     station_ = stationText(in_.line());
     in_.line();  // the header line, not used
     // Reports of head lines and zero counts alone would pass for days below every threshold.
-    if (in_.atEnd()) throw frame::FileFault(path, 0, "the file holds no records after its two header lines");
+    if (in_.atEnd()) frame::noRecordsAfterHead(path);
 }
 
 bool DailyInput::next(Day& day) {

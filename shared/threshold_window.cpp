@@ -150,8 +150,7 @@ void ThresholdWindow::view() {
     const std::string report = stem + " " + trimmed("Combo1") + ".csv";
     if (!frame::fs::isPlainName(report))
         return say("Output Type \"" + trimmed("Combo1") + "\" cannot name a report ");
-    // Report names are matched without regard to letter case.
-    viewReport(frame::fs::resolve(outputFolder() + report));
+    viewReport(outputFolder() + report);
 }
 
 }  // namespace threshold

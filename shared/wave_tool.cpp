@@ -18,11 +18,6 @@ namespace {
 // an inclusive bound holds for one-decimal data (12.3 - 6 is not 6.3 in binary).
 double tenths(double v) { return std::round(v * 10); }
 
-// A file of the two head lines alone has no day to judge and no year to count.
-[[noreturn]] void noRecords(const std::string& path) {
-    throw frame::FileFault(path, 0, "the file holds no records after its two header lines");
-}
-
 }  // namespace
 
 Input::Input(const std::string& path) : in_(frame::RecordReader::open(path)) {
@@ -55,7 +50,7 @@ Normals buildNormals(const std::string& path) {
             ++count[r.date.month][r.date.day];
         }
     }
-    if (!any) noRecords(path);
+    if (!any) frame::noRecordsAfterHead(path);   // no day to judge, no year to count
     Normals n;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 31; ++d)
@@ -166,7 +161,7 @@ std::string report(const std::string& path, int s, int e, int threshold, const N
             severeTotal += d.severe;
         }
     }
-    if (!haveYear) noRecords(path);
+    if (!haveYear) frame::noRecordsAfterHead(path);
     section();
     out.endLine().endLine();
     out.line(tool == Tool::Heat ? "Year,Month,Heat Wave,Severe Heat Wave" : "Year,Month,Cold Wave,Severe Cold Wave");

@@ -138,8 +138,7 @@ void WaveWindow::view() {
     } else {
         report = outputFolder() + stemOf(path) + ".csv";
     }
-    // Report names are matched without regard to letter case.
-    viewReport(frame::fs::resolve(report));
+    viewReport(report);
 }
 
 }  // namespace wave

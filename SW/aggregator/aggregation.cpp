@@ -200,7 +200,7 @@ std::string aggregateText(std::string content, const std::string& name, Mode mod
         }
         blockEnd = in.lineNumber();
     }
-    if (!any) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
+    if (!any) frame::noDailyRecords(name);
     engine.writeBlock(out, year, name, blockEnd);
     if (mode == Mode::Seasonal) {
         out.endLine().endLine();

@@ -138,7 +138,7 @@ std::string departureReport(std::string content, const std::string& name, const 
         records.push_back(r);
     }
     // A report of head lines and limits alone would pass for a file without departures.
-    if (records.empty()) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
+    if (records.empty()) frame::noDailyRecords(name);
 
     // First pass: the file-derived daily normals.
     auto t = std::make_unique<Tables>();

@@ -162,7 +162,7 @@ std::string convert(const std::string& content, const std::string& name, int ord
         return t;
     };
     // A file of its two head lines alone would give a result of head lines alone.
-    if (in.atEnd()) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
+    if (in.atEnd()) frame::noDailyRecords(name);
     while (!in.atEnd()) {
         const std::string_view record = in.lineView();
         const Split date = firstField(record);

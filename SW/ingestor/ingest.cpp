@@ -106,7 +106,7 @@ std::string Run::build() {
     // A result of its head lines alone would pass for an input of the application.
     bool any = false;
     auto noRecords = [&] {
-        if (!any) throw frame::FileFault(input_, 0, "the file holds no daily records after its header");
+        if (!any) frame::noDailyRecords(input_);
     };
 
     if (output_ == Output::Weekly) {

@@ -176,7 +176,7 @@ std::string convert(const std::string& content, const std::string& name) {
     frame::BlockOut rows(result);
     std::vector<std::string_view> fields;
     // A file of its two head lines alone would give a result of head lines alone.
-    if (in.atEnd()) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
+    if (in.atEnd()) frame::noDailyRecords(name);
     while (!in.atEnd()) {
         in.quotedRecord(fields, n);
         for (int k = 2; k <= n; ++k) {

@@ -80,7 +80,7 @@ Held readRecords(shared::DailyReader& in, int n) {
         for (int j = 1; j <= n; ++j)
             held.values.push_back(frame::toSingle(in.value(j), in.field(j), in.name(), in.lineNumber()));
     }
-    if (held.days.empty()) throw frame::FileFault(in.name(), 0, "the file holds no daily records after its header");
+    if (held.days.empty()) frame::noDailyRecords(in.name());
     held.distinctYears = static_cast<int>(yearIndex.size());
     return held;
 }

@@ -45,7 +45,7 @@ std::string flaggedCellReport(std::string content, const std::string& name,
     }
     // Without a record no value could be flagged: the report would pass for data that are
     // all in range.
-    if (!any) throw frame::FileFault(name, 0, "the file holds no daily records after its header");
+    if (!any) frame::noDailyRecords(name);
 
     out.endLine();
     out.line(",Ranges for quality check");

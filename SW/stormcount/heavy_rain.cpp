@@ -74,7 +74,7 @@ public:
     void requireDays() const {
         if (!days_.empty()) return;
         reachEnd();
-        throw frame::FileFault(in_.name(), 0, "the file holds no records after its two header lines");
+        frame::noRecordsAfterHead(in_.name());
     }
     [[noreturn]] void fail(const Day& d, const std::string& what) const {
         throw frame::FileFault(in_.name(), d.line, what);

@@ -224,59 +224,48 @@ void writeReports(const std::vector<Report>& reports, const std::vector<std::str
 
 // RunRecord -----------------------------------------------------------------------------
 
-namespace {
-
-bool sameKnown(const std::string& real, bool exists, const struct stat& st, const std::string& knownReal,
-               bool knownExists, unsigned long long dev, unsigned long long ino) {
-    if (exists && knownExists) return st.st_dev == dev && st.st_ino == ino;
-    return real == knownReal || (!exists && !knownExists && equalsNoCase(real, knownReal));
+RunRecord::Known RunRecord::identify(std::string name, std::string real, std::string input) {
+    Known k{std::move(name), std::move(real), false, 0, 0, std::move(input)};
+    struct stat st;
+    if (!k.real.empty() && ::stat(k.real.c_str(), &st) == 0) {
+        k.exists = true;
+        k.dev = st.st_dev;
+        k.ino = st.st_ino;
+    }
+    return k;
 }
 
-}  // namespace
+// Two existing files are one when they are one inode; a name that does not exist yet is
+// the same file as another name only when both are spelled alike, letter case not counting.
+bool RunRecord::Known::same(const Known& other) const {
+    if (exists && other.exists) return dev == other.dev && ino == other.ino;
+    return real == other.real || (!exists && !other.exists && equalsNoCase(real, other.real));
+}
 
 RunRecord::RunRecord(const std::vector<std::string>& inputs) : outer_(currentRun) {
     inputs_.reserve(inputs.size());
-    for (const auto& in : inputs) {
-        Known k{in, resolve(in), false, 0, 0, {}};
-        struct stat st;
-        if (!in.empty() && ::stat(k.real.c_str(), &st) == 0) {
-            k.exists = true;
-            k.dev = st.st_dev;
-            k.ino = st.st_ino;
-        }
-        inputs_.push_back(std::move(k));
-    }
+    for (const auto& in : inputs) inputs_.push_back(identify(in, resolve(in), {}));
     currentRun = this;
 }
 
 RunRecord::~RunRecord() { currentRun = outer_; }
 
 void RunRecord::refuse(const std::string& path, const std::string& real) const {
-    struct stat st;
-    const bool exists = ::stat(real.c_str(), &st) == 0;
+    const Known target = identify(path, real, current_);
     for (const Known& in : inputs_) {
-        if (in.name.empty() || !sameKnown(real, exists, st, in.real, in.exists, in.dev, in.ino)) continue;
+        if (in.name.empty() || !target.same(in)) continue;
         if (in.name == current_)
             throw FileFault(path, 0, "this is the input file itself; the result is not written over it");
         throw FileFault(path, 0, "this is an input file of this run; the result is not written over it");
     }
     for (const Known& w : written_) {
-        if (w.input == current_ || !sameKnown(real, exists, st, w.real, w.exists, w.dev, w.ino)) continue;
+        if (w.input == current_ || !target.same(w)) continue;
         throw FileFault(path, 0, "this run wrote the result of " + w.input + " to this file; the result of " +
                                      current_ + " is not written over it");
     }
 }
 
-void RunRecord::wrote(const std::string& real) {
-    Known k{real, real, false, 0, 0, current_};
-    struct stat st;
-    if (::stat(real.c_str(), &st) == 0) {
-        k.exists = true;
-        k.dev = st.st_dev;
-        k.ino = st.st_ino;
-    }
-    written_.push_back(std::move(k));
-}
+void RunRecord::wrote(const std::string& real) { written_.push_back(identify(real, real, current_)); }
 
 void setWriteCheck(std::function<bool(const std::string& path)> check) { writeCheck() = std::move(check); }
 

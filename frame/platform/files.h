@@ -76,7 +76,10 @@ private:
         bool exists;
         unsigned long long dev, ino;
         std::string input;         // a report: the input it was written for
+        bool same(const Known& other) const;
     };
+    // A file by its names, with its inode when it exists.
+    static Known identify(std::string name, std::string real, std::string input);
     // FileFault naming `path` when the target (resolved to `real`) may not be written.
     void refuse(const std::string& path, const std::string& real) const;
     void wrote(const std::string& real);

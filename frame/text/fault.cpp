@@ -15,4 +15,12 @@ FileFault::FileFault(std::string file, long line, std::string what)
     : std::runtime_error(describe(file, line, what)),
       file_(std::move(file)), line_(line), problem_(std::move(what)) {}
 
+void noDailyRecords(const std::string& file) {
+    throw FileFault(file, 0, "the file holds no daily records after its header");
+}
+
+void noRecordsAfterHead(const std::string& file) {
+    throw FileFault(file, 0, "the file holds no records after its two header lines");
+}
+
 }  // namespace frame

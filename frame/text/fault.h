@@ -20,4 +20,10 @@ private:
     std::string problem_;
 };
 
+// A file of its head lines alone, refused naming it: a result made from it would pass for
+// one of data. For a daily data file ("… no daily records after its header"), and for a
+// file of two head lines ("… no records after its two header lines").
+[[noreturn]] void noDailyRecords(const std::string& file);
+[[noreturn]] void noRecordsAfterHead(const std::string& file);
+
 }  // namespace frame

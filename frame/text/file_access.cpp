@@ -85,16 +85,17 @@ std::string readWholeFile(const std::string& path) {
             throw FileFault(path, 0, "this is not a regular file");
         throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(why));
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    auto unreadable = [&] {
+        return FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(errno));
+    };
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int why = errno;
-        ::close(fd);
-        throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(why));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &st) != 0) throw unreadable();
+    if (!S_ISREG(st.st_mode))
         throw FileFault(path, 0, S_ISDIR(st.st_mode) ? "this is a folder, not a file" : "this is not a regular file");
-    }
     std::string out;
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
@@ -102,14 +103,11 @@ std::string readWholeFile(const std::string& path) {
         const ssize_t got = ::read(fd, buf, sizeof buf);
         if (got < 0) {
             if (errno == EINTR) continue;
-            const int why = errno;
-            ::close(fd);
-            throw FileFault(path, 0, std::string("the file cannot be read: ") + std::strerror(why));
+            throw unreadable();
         }
         if (got == 0) break;
         out.append(buf, static_cast<std::size_t>(got));
     }
-    ::close(fd);
     return out;
 }
 
